@@ -1,0 +1,50 @@
+#include "scene/Renderer.h"
+
+#include <SDL.h>
+
+#include "scene/Texture.h"
+
+namespace gv {
+
+struct Renderer::Batch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
+                        const Color4B& color, bool additive) {
+    if (color.a == 0) return;
+    SDL_Texture* sdlTexture = texture ? texture->sdlTexture() : nullptr;
+    if (texture && !sdlTexture) return;
+    if (!batch_->vertices.empty() && (sdlTexture != batchTexture_ || additive != batchAdditive_))
+        flush();
+    batchTexture_ = sdlTexture;
+    batchAdditive_ = additive;
+    int base = static_cast<int>(batch_->vertices.size());
+    SDL_Color c{color.r, color.g, color.b, color.a};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = worldToPixels_.apply(corners[i]);
+        batch_->vertices.push_back({{p.x, p.y}, c, {uv[i].x, uv[i].y}});
+    }
+    for (int i : {0, 1, 2, 2, 1, 3}) batch_->indices.push_back(base + i);
+}
+
+void Renderer::flush() {
+    if (batch_->vertices.empty()) return;
+    SDL_BlendMode mode = batchAdditive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    SDL_RenderGeometry(sdl_, batchTexture_, batch_->vertices.data(),
+                       static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
+                       static_cast<int>(batch_->indices.size()));
+    ++drawCalls_;
+    batch_->vertices.clear();
+    batch_->indices.clear();
+}
+
+}  // namespace gv

@@ -1,0 +1,48 @@
+// Draws textured, coloured triangles through SDL_RenderGeometry. Consecutive
+// quads of one texture and blend mode are merged into one call.
+#pragma once
+
+#include <memory>
+
+#include "core/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gv {
+
+class Texture2D;
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    SDL_Renderer* sdl() const { return sdl_; }
+
+    // World (points, y up) to target pixels (y down).
+    void setWorldToPixels(const Affine& t) { worldToPixels_ = t; }
+    const Affine& worldToPixels() const { return worldToPixels_; }
+
+    // corners: bottom-left, bottom-right, top-left, top-right in world
+    // points; uv the same corners in texture coordinates (0..1). A null
+    // texture draws a plain coloured quad.
+    void drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], const Color4B& color,
+                  bool additive = false);
+    // Sends out the pending batch.
+    void flush();
+
+    // Draw calls sent since the counter was last reset.
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
+private:
+    SDL_Renderer* sdl_;
+    Affine worldToPixels_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchAdditive_ = false;
+    struct Batch;  // vertex and index arrays in SDL's layout
+    std::unique_ptr<Batch> batch_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace gv

@@ -1,0 +1,168 @@
+#include "scene/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/Director.h"
+#include "core/Log.h"
+#include "io/FileUtils.h"
+#include "io/PropertyList.h"
+#include "scene/Renderer.h"
+
+namespace gv {
+
+namespace {
+SDL_Texture* uploadSurface(SDL_Surface* surface) {
+    Renderer* renderer = Director::instance().renderer();
+    if (!renderer || !surface) return nullptr;
+    return SDL_CreateTextureFromSurface(renderer->sdl(), surface);
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+}  // namespace
+
+Texture2D* Texture2D::create(SDL_Texture* texture, int pixelWidth, int pixelHeight) {
+    return createAutoreleased<Texture2D>(texture, pixelWidth, pixelHeight);
+}
+
+Texture2D* Texture2D::createFromSurface(SDL_Surface* surface) {
+    SDL_Texture* texture = uploadSurface(surface);
+    if (!texture) return nullptr;
+    return create(texture, surface->w, surface->h);
+}
+
+bool Texture2D::init(SDL_Texture* texture, int pixelWidth, int pixelHeight) {
+    if (!texture) return false;
+    texture_ = texture;
+    pixelWidth_ = pixelWidth;
+    pixelHeight_ = pixelHeight;
+    return true;
+}
+
+Texture2D::~Texture2D() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void Texture2D::replaceSdlTexture(SDL_Texture* texture) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = texture;
+}
+
+Size Texture2D::contentSize() const {
+    float scale = Director::instance().contentScaleFactor();
+    return {pixelWidth_ / scale, pixelHeight_ / scale};
+}
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    std::string path = FileUtils::instance().fullPathForFilename(name);
+    if (path.empty()) {
+        logLine("picture not found: " + name);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        logLine("picture unreadable: " + path + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createFromSurface(surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        logLine("picture could not be uploaded: " + path + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    texture->setPath(path);
+    textures_[name] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::reloadAllTextures() {
+    for (auto& [name, texture] : textures_) {
+        SDL_Surface* surface = IMG_Load(texture->path().c_str());
+        if (!surface) continue;
+        SDL_Texture* fresh = uploadSurface(surface);
+        SDL_FreeSurface(surface);
+        if (!fresh) continue;
+        // Replaced in place so every sprite keeps its texture object.
+        texture->replaceSdlTexture(fresh);
+    }
+}
+
+bool SpriteFrame::init(Texture2D* texture, const Rect& rect) {
+    if (!texture) return false;
+    texture_ = texture;
+    rect_ = rect;
+    return true;
+}
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
+    if (framesOfFile_.count(plistName)) return true;
+    std::optional<Value> sheet = readPropertyList(plistName);
+    if (!sheet) return false;  // already logged
+    const Value& textureName = (*sheet)["texture"];
+    const Value& frames = (*sheet)["frames"];
+    if (textureName.type() != Value::Type::String || frames.type() != Value::Type::Map) {
+        logLine("sprite sheet " + plistName + ": needs a \"texture\" text and a \"frames\" dictionary");
+        return false;
+    }
+    Texture2D* texture = TextureCache::instance().addImage(folderOf(plistName) + textureName.asString());
+    if (!texture) return false;
+    float scale = Director::instance().contentScaleFactor();
+    std::vector<std::string> names;
+    for (const auto& [name, f] : frames.asMap()) {
+        if (!f.has("x") || !f.has("y") || !f.has("w") || !f.has("h")) {
+            logLine("sprite sheet " + plistName + ": frame " + name + " lacks x, y, w or h");
+            continue;
+        }
+        Rect rect(f["x"].asInt() / scale, f["y"].asInt() / scale, f["w"].asInt() / scale,
+                  f["h"].asInt() / scale);
+        frames_[name] = SpriteFrame::create(texture, rect);
+        names.push_back(name);
+    }
+    framesOfFile_[plistName] = std::move(names);
+    return true;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) {
+    auto it = framesOfFile_.find(plistName);
+    if (it == framesOfFile_.end()) return;
+    for (const auto& name : it->second) frames_.erase(name);
+    framesOfFile_.erase(it);
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    frames_[name] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second.get();
+}
+
+void SpriteFrameCache::removeAll() {
+    frames_.clear();
+    framesOfFile_.clear();
+}
+
+}  // namespace gv

@@ -1,0 +1,92 @@
+// Textures, sprite frames and their caches. Picture files live at content
+// scale: a texture's size in points is its pixel size divided by the
+// director's content scale factor.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/Geometry.h"
+#include "core/Ref.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace gv {
+
+class Texture2D : public Ref {
+public:
+    // Takes ownership of the SDL texture.
+    static Texture2D* create(SDL_Texture* texture, int pixelWidth, int pixelHeight);
+    // Uploads a copy of the surface's pixels (any format).
+    static Texture2D* createFromSurface(SDL_Surface* surface);
+    ~Texture2D() override;
+    bool init(SDL_Texture* texture, int pixelWidth, int pixelHeight);
+
+    SDL_Texture* sdlTexture() const { return texture_; }
+    // Takes ownership of a new SDL texture with the same pixel size.
+    void replaceSdlTexture(SDL_Texture* texture);
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    Size contentSize() const;  // points
+    const std::string& path() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    std::string path_;
+};
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+    // The texture of a picture file (resolved through the search paths),
+    // loaded on first use; null (and one log line naming the file) when it
+    // is missing or unreadable.
+    Texture2D* addImage(const std::string& name);
+    Texture2D* textureForKey(const std::string& name) const;
+    void removeTextureForKey(const std::string& name);
+    void removeAllTextures();
+    // Re-uploads every cached texture from its file (after the renderer was
+    // recreated).
+    void reloadAllTextures();
+
+private:
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+// A rectangle of a texture, in points.
+class SpriteFrame : public Ref {
+public:
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect) {
+        return createAutoreleased<SpriteFrame>(texture, rect);
+    }
+    bool init(Texture2D* texture, const Rect& rect);
+    Texture2D* texture() const { return texture_.get(); }
+    const Rect& rect() const { return rect_; }
+
+private:
+    RefPtr<Texture2D> texture_;
+    Rect rect_;
+};
+
+// Frames of packed sprite sheets. A sheet is a property list:
+//   { "texture": "<png next to the plist>",
+//     "frames": { "<name>": { "x", "y", "w", "h" } } }   (pixels, top-left origin)
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+    // Loads every frame of the sheet; false (and a log line) on failure.
+    bool addSpriteFramesWithFile(const std::string& plistName);
+    void removeSpriteFramesFromFile(const std::string& plistName);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    void removeAll();
+
+private:
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::map<std::string, std::vector<std::string>> framesOfFile_;
+};
+
+}  // namespace gv

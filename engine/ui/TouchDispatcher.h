@@ -1,0 +1,71 @@
+// Targeted touch dispatch. Handlers are asked in order of priority (a lower
+// number first; at equal priority the one registered last goes first). A
+// handler whose node, or any ancestor of it, is invisible is skipped. A handler
+// that claims a touch at its start gets its moves and its end; if it swallows,
+// no later handler is asked about that touch.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/Geometry.h"
+
+namespace gv {
+
+class Node;
+
+namespace touch_priority {
+constexpr int kMessageBox = -100000;  // the message box above everything
+constexpr int kMenu = -128;           // menus and image buttons
+constexpr int kLayer = 0;             // layers that take touches
+}  // namespace touch_priority
+
+struct Touch {
+    int id = 0;
+    Vec2 location;          // world (design) coordinates
+    Vec2 previousLocation;  // where the previous event of this touch was
+    Vec2 startLocation;     // where it began
+};
+
+class TouchHandler {
+public:
+    virtual ~TouchHandler() = default;
+    // Return true to claim the touch.
+    virtual bool onTouchBegan(const Touch& touch) = 0;
+    virtual void onTouchMoved(const Touch& /*touch*/) {}
+    virtual void onTouchEnded(const Touch& /*touch*/) {}
+    virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    // The node whose visibility decides whether the handler is asked.
+    virtual Node* touchNode() = 0;
+};
+
+class TouchDispatcher {
+public:
+    void addHandler(TouchHandler* handler, int priority, bool swallows);
+    void removeHandler(TouchHandler* handler);
+    void setPriority(TouchHandler* handler, int priority);
+    bool hasHandler(const TouchHandler* handler) const;
+
+    // Entry points from the platform (world coordinates).
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id, Vec2 location);
+    void clear();
+
+private:
+    struct Entry {
+        TouchHandler* handler;
+        int priority;
+        bool swallows;
+        unsigned order;  // registration counter
+        bool removed = false;
+    };
+    std::vector<Entry> entries_;  // kept sorted for dispatch
+    unsigned nextOrder_ = 0;
+    std::map<int, Touch> touches_;
+    std::map<int, std::vector<TouchHandler*>> claims_;
+    void sortEntries();
+};
+
+}  // namespace gv
