@@ -47,8 +47,8 @@ std::optional<PackResult> packInto(const std::vector<PackSize>& sizes,
 
 }  // namespace
 
-std::optional<PackResult> packShelves(const std::vector<PackSize>& sizes, int maxSide,
-                                      int padding, bool multiPage) {
+std::optional<PackResult> packShelves(const std::vector<PackSize>& sizes, int maxSide, int padding,
+                                      bool multiPage) {
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {

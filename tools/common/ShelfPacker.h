@@ -17,7 +17,7 @@ struct Placement {
 };
 
 struct PackResult {
-    int width = 0;   // every page is width x height pixels
+    int width = 0;  // every page is width x height pixels
     int height = 0;
     int pages = 0;
     std::vector<Placement> places;  // one per input size, in input order
@@ -29,7 +29,7 @@ struct PackResult {
 // pages are opened if `multiPage`, otherwise there is no result. A single page
 // is cut down to the height it uses. No result either if one rectangle alone
 // is wider or taller than `maxSide`.
-std::optional<PackResult> packShelves(const std::vector<PackSize>& sizes, int maxSide,
-                                      int padding, bool multiPage);
+std::optional<PackResult> packShelves(const std::vector<PackSize>& sizes, int maxSide, int padding,
+                                      bool multiPage);
 
 }  // namespace gv::tools

@@ -1,12 +1,19 @@
 #include "GlyphSet.h"
 
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 namespace gv::tools {
 namespace {
 
 void addIfPrintable(std::set<char32_t>& glyphs, char32_t c) {
     if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) glyphs.insert(c);
+}
+
+bool parseHex(std::string_view text, unsigned& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 16);
+    return !text.empty() && error == std::errc() && stop == end;
 }
 
 }  // namespace
@@ -43,12 +50,14 @@ void addText(std::set<char32_t>& glyphs, const std::string& utf8) {
 }
 
 bool addRange(std::set<char32_t>& glyphs, const std::string& range) {
+    const std::string_view text(range);
+    const auto dash = text.find('-');
     unsigned first = 0;
     unsigned last = 0;
-    char tail = 0;
-    if (std::sscanf(range.c_str(), "%x-%x%c", &first, &last, &tail) != 2 || first > last) {
-        return false;
-    }
+    if (!parseHex(text.substr(0, dash), first)) return false;
+    last = first;
+    if (dash != std::string_view::npos && !parseHex(text.substr(dash + 1), last)) return false;
+    if (first > last || last > 0x10FFFF) return false;
     for (unsigned c = first; c <= last; ++c) addIfPrintable(glyphs, c);
     return true;
 }

@@ -151,8 +151,8 @@ Glyph renderGlyph(TTF_Font* body, TTF_Font* edge, int outline, char32_t code) {
         Surface ring = renderRgba(edge, code, kOutlineColour);
         if (ring) {
             const SDL_Rect ringBox = opaqueBounds(ring.get());
-            gv::tools::copyPixels(ring.get(), &ringBox, g.image.get(),
-                                  (g.image->w - ringBox.w) / 2, (g.image->h - ringBox.h) / 2);
+            gv::tools::copyPixels(ring.get(), &ringBox, g.image.get(), (g.image->w - ringBox.w) / 2,
+                                  (g.image->h - ringBox.h) / 2);
         }
     }
     SDL_Rect to{outline, outline, 0, 0};
@@ -190,19 +190,21 @@ int main(int argc, char** argv) {
 
     std::vector<Glyph> glyphs;
     std::vector<gv::tools::PackSize> sizes;
-    int missing = 0;
+    std::string missing;
     for (char32_t code : o.glyphs) {
         if (!TTF_GlyphIsProvided32(body.get(), static_cast<Uint32>(code))) {
-            ++missing;
+            char name[16];
+            std::snprintf(name, sizeof name, " U+%04X", static_cast<unsigned>(code));
+            missing += name;
             continue;
         }
         glyphs.push_back(renderGlyph(body.get(), edge.get(), o.outline, code));
         const auto& image = glyphs.back().image;
         sizes.push_back(image ? gv::tools::PackSize{image->w, image->h} : gv::tools::PackSize{});
     }
-    if (missing > 0) {
-        std::fprintf(stderr, "%s: %d requested characters are not in %s; left out\n",
-                     o.out.c_str(), missing, o.font.c_str());
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s: not in %s, left out:%s\n", o.out.c_str(), o.font.c_str(),
+                     missing.c_str());
     }
 
     const auto packed = gv::tools::packShelves(sizes, kMaxPage, kSpacing, true);

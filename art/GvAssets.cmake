@@ -1,0 +1,124 @@
+# Functions that turn art sources into runtime files under ${GV_RESOURCE_DIR}.
+# Each output is its own custom command, so touching one source rebuilds only
+# what comes from it. Call them from art/CMakeLists.txt (before gv_resources is
+# declared there): outputs are collected in the global property GV_ASSET_OUTPUTS.
+
+find_program(GV_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(GV_SOX sox REQUIRED)
+find_program(GV_LAME lame REQUIRED)
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+
+# Content scale of hd/: pictures are authored in points and rendered at 2x.
+set(GV_CONTENT_SCALE 2)
+
+function(_gv_add_outputs)
+  set_property(GLOBAL APPEND PROPERTY GV_ASSET_OUTPUTS ${ARGN})
+endfunction()
+
+# Renders one SVG (in points) to a PNG at the content scale.
+function(_gv_rsvg svg png)
+  get_filename_component(dir ${png} DIRECTORY)
+  file(RELATIVE_PATH shown ${CMAKE_BINARY_DIR} ${png})
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${GV_RSVG_CONVERT} --zoom=${GV_CONTENT_SCALE} --format=png --output=${png} ${svg}
+    DEPENDS ${svg}
+    COMMENT "Rendering ${shown}"
+    VERBATIM)
+endfunction()
+
+# Copies one file into the runtime tree (hand-written data, the TrueType font).
+function(gv_copy_resource src dst)
+  file(RELATIVE_PATH shown ${CMAKE_BINARY_DIR} ${dst})
+  add_custom_command(OUTPUT ${dst}
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${dst}
+    DEPENDS ${src}
+    COMMENT "Copying ${shown}"
+    VERBATIM)
+  _gv_add_outputs(${dst})
+endfunction()
+
+# gv_picture(<svg> <path under hd/ without extension>)
+function(gv_picture svg name)
+  _gv_rsvg(${svg} ${GV_RESOURCE_DIR}/hd/${name}.png)
+  _gv_add_outputs(${GV_RESOURCE_DIR}/hd/${name}.png)
+endfunction()
+
+# gv_sprite_sheet(NAME <out name> GROUP <hd subfolder> SOURCES <svg files>)
+# Renders every SVG and packs them into hd/<GROUP>/<NAME>.png with the frame
+# list hd/<GROUP>/<NAME>.plist; frame names are "<svg name>.png".
+function(gv_sprite_sheet)
+  cmake_parse_arguments(SHEET "" "NAME;GROUP" "SOURCES" ${ARGN})
+  if(NOT SHEET_NAME OR NOT SHEET_GROUP OR NOT SHEET_SOURCES)
+    message(FATAL_ERROR "gv_sprite_sheet needs NAME, GROUP and SOURCES")
+  endif()
+  set(frames)
+  foreach(svg ${SHEET_SOURCES})
+    get_filename_component(svg ${svg} ABSOLUTE)
+    get_filename_component(stem ${svg} NAME_WE)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/sheets/${SHEET_NAME}/${stem}.png)
+    _gv_rsvg(${svg} ${png})
+    list(APPEND frames ${png})
+  endforeach()
+  set(out ${GV_RESOURCE_DIR}/hd/${SHEET_GROUP}/${SHEET_NAME})
+  add_custom_command(OUTPUT ${out}.png ${out}.plist
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GV_RESOURCE_DIR}/hd/${SHEET_GROUP}
+    COMMAND gv_sheetpack ${out}.png ${out}.plist ${frames}
+    DEPENDS gv_sheetpack ${frames}
+    COMMENT "Packing sheet hd/${SHEET_GROUP}/${SHEET_NAME}"
+    VERBATIM)
+  _gv_add_outputs(${out}.png ${out}.plist)
+endfunction()
+
+# gv_bitmap_font(NAME <name> SIZE <px> [FONT <ttf>] [BOLD] [OUTLINE <px>]
+#                [CHARS <text>...] [CHARS_FROM <files>...] [RANGES <hex-hex>...])
+# Writes hd/ccbResources/<NAME>.fnt and its pages <NAME>_<n>.png (FONT defaults
+# to GV_TTF_FONT). The font is
+# rebuilt when any CHARS_FROM file changes.
+function(gv_bitmap_font)
+  cmake_parse_arguments(FONT "BOLD" "NAME;SIZE;FONT;OUTLINE" "CHARS;CHARS_FROM;RANGES" ${ARGN})
+  if(NOT FONT_FONT)
+    set(FONT_FONT ${GV_TTF_FONT})
+  endif()
+  set(dir ${GV_RESOURCE_DIR}/hd/ccbResources)
+  set(args --font ${FONT_FONT} --size ${FONT_SIZE} --out ${dir}/${FONT_NAME}.fnt)
+  if(FONT_BOLD)
+    list(APPEND args --bold)
+  endif()
+  if(FONT_OUTLINE)
+    list(APPEND args --outline ${FONT_OUTLINE})
+  endif()
+  foreach(text ${FONT_CHARS})
+    list(APPEND args --chars ${text})
+  endforeach()
+  foreach(file ${FONT_CHARS_FROM})
+    list(APPEND args --chars-file ${file})
+  endforeach()
+  foreach(range ${FONT_RANGES})
+    list(APPEND args --range ${range})
+  endforeach()
+  add_custom_command(OUTPUT ${dir}/${FONT_NAME}.fnt
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND gv_fontgen ${args}
+    DEPENDS gv_fontgen ${FONT_FONT} ${FONT_CHARS_FROM}
+    COMMENT "Generating bitmap font ${FONT_NAME}"
+    VERBATIM)
+  _gv_add_outputs(${dir}/${FONT_NAME}.fnt)
+endfunction()
+
+# gv_sound(<script.py> <path under hd/sound/ without extension>)
+# Runs a synthesis script (see art/sound/synth.py) and encodes it to MP3.
+function(gv_sound script name)
+  set(mp3 ${GV_RESOURCE_DIR}/hd/sound/${name}.mp3)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/sound/${name})
+  get_filename_component(dir ${mp3} DIRECTORY)
+  get_filename_component(workdir ${work} DIRECTORY)
+  add_custom_command(OUTPUT ${mp3}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir} ${workdir}
+    COMMAND ${Python3_EXECUTABLE} ${GV_ART_DIR}/sound/render.py
+      --sox ${GV_SOX} --lame ${GV_LAME} --work ${work} ${script} ${mp3}
+    DEPENDS ${script} ${GV_ART_DIR}/sound/render.py ${GV_ART_DIR}/sound/synth.py
+    COMMENT "Synthesising sound/${name}.mp3"
+    VERBATIM)
+  _gv_add_outputs(${mp3})
+endfunction()
