@@ -28,6 +28,9 @@ public:
     void clear();
 
 private:
+    // Stops and drops removed entries, unless an update is under way.
+    void sweep();
+
     struct Entry {
         RefPtr<Action> action;
         RefPtr<Node> target;
