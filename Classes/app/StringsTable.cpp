@@ -1,5 +1,7 @@
 #include "app/StringsTable.h"
 
+#include "core/Log.h"
+
 namespace glintvale {
 
 namespace {
@@ -26,18 +28,32 @@ std::string expandLineBreaks(std::string s) {
         s.replace(at, kYenN.size(), "\n");
     return s;
 }
+
+bool isBlankOrComment(const std::string& line) {
+    std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return true;
+    return line.compare(first, 2, "//") == 0 || line.compare(first, 2, "/*") == 0 ||
+           line[first] == '*';
+}
 }  // namespace
 
-StringsTable StringsTable::parse(const std::string& bytes) {
+StringsTable StringsTable::parse(const std::string& bytes, const std::string& fileName) {
     StringsTable table;
     std::size_t start = 0;
+    int lineNumber = 0;
     while (start <= bytes.size()) {
+        ++lineNumber;
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(start, end - start);
         start = end + 1;
         std::size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
+        if (eq == std::string::npos) {
+            if (!isBlankOrComment(line))
+                gv::logLine(fileName + ":" + std::to_string(lineNumber) +
+                            ": no \"=\" in this line; skipped");
+            continue;
+        }
         // The character right before "=" is always dropped (normally the
         // space or closing quote after the key).
         std::string key = trimKey(line.substr(0, eq == 0 ? 0 : eq - 1));

@@ -13,8 +13,9 @@ public:
     // trimmed of spaces and double quotes; the value is what follows, with
     // leading spaces and quotes and trailing spaces, quotes and semicolons
     // removed, and every yen-sign-n pair turned into a line feed. The first
-    // definition of a key wins; lines without "=" are skipped.
-    static StringsTable parse(const std::string& bytes);
+    // definition of a key wins; lines without "=" are skipped (a line that
+    // is neither blank nor a comment is logged, naming the file).
+    static StringsTable parse(const std::string& bytes, const std::string& fileName);
 
     bool empty() const { return texts_.empty(); }
     std::size_t size() const { return texts_.size(); }

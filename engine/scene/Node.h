@@ -140,8 +140,11 @@ public:
     // Draws this node alone, with its world transform and displayed colour.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*world*/, const Color4B& /*color*/) {}
 
-protected:
+    // Puts the children in drawing order (z, then order of addition); done
+    // lazily before drawing, and by anyone who walks children in that order.
     void sortChildren();
+
+protected:
 
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;

@@ -1,0 +1,35 @@
+#include "CB_OpeningScene/CB_OpeningScene.h"
+
+#include "CB_NameScene/CB_NameScene.h"
+#include "app/GameApp.h"
+#include "app/Navigation.h"
+#include "core/Clock.h"
+#include "core/Random48.h"
+
+namespace glintvale {
+
+bool CB_OpeningScene::init() {
+    if (!ScreenLayer::init()) return false;
+    gv::srand48(gv::Clock::nowSeconds());
+    setTouchEnabled(true);
+    return true;
+}
+
+void CB_OpeningScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
+    GameApp::shared()->NativeCommandFunction("admobAd@0", "command");
+    GameApp::shared()->NativeCommandFunction("gaView@op", "command");
+}
+
+bool CB_OpeningScene::onTouchBegan(const gv::Touch&) { return true; }
+
+void CB_OpeningScene::onTouchEnded(const gv::Touch&) { endOpeningFunction(); }
+
+void CB_OpeningScene::endOpeningFunction() {
+    if (ended_) return;
+    ended_ = true;
+    showScreenOf<CB_NameScene>("CB_NameScene", ScreenMove::Replace, 2.0f,
+                               [](CB_NameScene* nameEntry) { nameEntry->initFunction(1); }, this,
+                               false);
+}
+
+}  // namespace glintvale

@@ -1,0 +1,179 @@
+#include "app/GameApp.h"
+
+#include "CB_NameScene/CB_NameScene.h"
+#include "app/DesignResolution.h"
+#include "app/HostBridge.h"
+#include "app/Navigation.h"
+#include "app/StoreKeys.h"
+#include "audio/AudioEngine.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "io/FileUtils.h"
+#include "io/KeyValueStore.h"
+#include "scene/Transition.h"
+#include "ui/MessageBox.h"
+
+namespace glintvale {
+
+namespace {
+gv::KeyValueStore& store() { return gv::KeyValueStore::shared(); }
+int nowSeconds() { return static_cast<int>(gv::Clock::nowSeconds()); }
+
+// Builds a first screen and starts it with a fade from black.
+template <class Init>
+void showFirstScreen(GameApp* app, const std::string& className, float fade, Init initialise) {
+    gv::Node* screen = readScreen(className, app);
+    if (!screen) return;
+    initialise(screen);
+    gv::Scene* scene = gv::Scene::create();
+    scene->addChild(screen);
+    screen->setPosition(screen->position() + centringOffset());
+    gv::Director::instance().runWithScene(gv::TransitionFade::create(fade, scene));
+}
+}  // namespace
+
+GameApp* GameApp::shared() { return dynamic_cast<GameApp*>(gv::Application::shared()); }
+
+bool GameApp::init() {
+    gv::Layer::init();
+    registerGameClasses();
+    return true;
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    auto& director = gv::Director::instance();
+    gv::Size frame = director.frameSize();
+    gv::Size design = designSizeForFrame(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    director.setDesignResolution(design.width, design.height);
+    gv::FileUtils::instance().setSearchPaths({"hd"});
+    director.setContentScaleFactor(2.0f);
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+
+    gv::message_box::setOkTitle("OK");
+    saveStartTimeFunction();
+
+    if (store().getInt(keys::kComicStoryAll) == 1 && store().getInt(keys::kDeleteAd) != 1) {
+        store().setInt(keys::kDeleteAd, 1);
+        store().flush();
+    }
+    NativeCommandFunction("initAd", "command");
+    if (store().getInt(keys::kDeleteAd) == 1) NativeCommandFunction("admobAd@0", "command");
+
+    if (store().getInt(keys::kFirstFlg) == 1) {
+        auto& audio = gv::AudioEngine::instance();
+        if (store().getInt(keys::kBgmSetting) == 1) audio.setBackgroundMusicVolume(0);
+        if (store().getInt(keys::kSeSetting) == 1) audio.setEffectsVolume(0);
+        showFirstScreen(this, "CB_IndexScene", 0.5f, [](gv::Node*) {});
+        if (store().getInt(keys::kDeleteAd) != 1) NativeCommandFunction("icon1Ad@1", "command");
+    } else {
+        store().setInt(keys::kGoodsShelf, 2);
+        for (int idol = 1; idol <= 5; ++idol) {
+            store().setString(keys::characterStage(idol), "1");
+            store().setString(keys::characterCostume(idol), "1");
+        }
+        store().setString(keys::characterStage(100), "1");
+        store().flush();
+        if (LocalizedCountry() == "ja") {
+            showFirstScreen(this, "CB_OpeningScene", 2.0f, [](gv::Node*) {});
+        } else {
+            showFirstScreen(this, "CB_NameScene", 0.5f, [](gv::Node* screen) {
+                if (auto* nameEntry = dynamic_cast<CB_NameScene*>(screen)) nameEntry->initFunction(1);
+            });
+        }
+        gv::message_box::show(LocalizedString("common_gamestart_discription", ""),
+                              LocalizedString("common_gamestart_title", ""));
+    }
+    if (auto notice = store().takeRecoveryNotice())
+        gv::message_box::show(LocalizedString("common_store_recovered", ""), "");
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    if (auto it = lifecycle_.find(currentScreenName); it != lifecycle_.end() && it->second.pause)
+        it->second.pause();
+    gv::Director::instance().stopAnimation();
+    gv::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    saveStartTimeFunction();
+    gv::AudioEngine::instance().stopBackgroundMusic(false);
+    gv::Director::instance().startAnimation();
+    if (auto it = lifecycle_.find(currentScreenName); it != lifecycle_.end() && it->second.resume)
+        it->second.resume();
+    gv::AudioEngine::instance().resumeBackgroundMusic();
+}
+
+void GameApp::setLifecycleSteps(const std::string& screenName, LifecycleSteps steps) {
+    lifecycle_[screenName] = std::move(steps);
+}
+
+void GameApp::clearLifecycleSteps(const std::string& screenName) { lifecycle_.erase(screenName); }
+
+void GameApp::saveStartTimeFunction() {
+    int startTime = store().getInt(keys::kStartTime);
+    int now = nowSeconds();
+    if (now < startTime) {
+        store().setInt(keys::kPenaltyTime, startTime);
+        gv::message_box::show(LocalizedString("common_error_penalty", ""), "WARNING");
+    } else {
+        store().setInt(keys::kPenaltyTime, 0);
+        store().setInt(keys::kStartTime, now);
+    }
+    store().flush();
+}
+
+void GameApp::saveFinishTimeFunction(const std::string& key, int seconds, int withPenalty) {
+    int deadline = nowSeconds() + seconds;
+    if (withPenalty == 1) deadline += getPenaltyTimeFunction();
+    store().setInt(key, deadline);
+    store().flush();
+}
+
+int GameApp::getRestTimeFunction(const std::string& key) {
+    int rest = store().getInt(key) - nowSeconds();
+    if (rest < 0) {
+        store().setInt(key, 0);
+        store().flush();
+        return 0;
+    }
+    return rest;
+}
+
+int GameApp::getPenaltyTimeFunction() {
+    int lag = store().getInt(keys::kPenaltyTime) - nowSeconds();
+    return lag < 0 ? 0 : lag;
+}
+
+bool GameApp::loadStringsTable() {
+    const bool japanese = gv::Application::currentLanguage() == gv::Language::Japanese;
+    const std::string folder = japanese ? "ja.lproj" : "en.lproj";
+    auto& files = gv::FileUtils::instance();
+    const auto& paths = files.searchPaths();
+    if (std::find(paths.begin(), paths.end(), folder) == paths.end()) files.addSearchPath(folder);
+    auto bytes = files.readFile("Localizable.strings");
+    if (!bytes) {
+        if (!stringsFileMissingLogged_) gv::logLine(folder + "/Localizable.strings could not be read");
+        stringsFileMissingLogged_ = true;
+        return false;
+    }
+    strings_ = StringsTable::parse(*bytes, folder + "/Localizable.strings");
+    return !strings_.empty();
+}
+
+std::string GameApp::LocalizedString(const std::string& key, const std::string& fallback) {
+    if (strings_.empty() && !loadStringsTable()) return fallback;
+    return strings_.lookup(key, fallback);
+}
+
+std::string GameApp::LocalizedCountry() const {
+    return gv::Application::currentLanguage() == gv::Language::Japanese ? "ja" : "en";
+}
+
+void GameApp::NativeCommandFunction(const std::string& command, const std::string& kind) {
+    NativeCodeLauncher::nativeCommand(command.c_str(), kind.c_str());
+}
+
+}  // namespace glintvale

@@ -1,0 +1,64 @@
+// The application object: start-up, the trips to the background and back,
+// the wall-clock operations every timed rule uses, the texts and the host
+// bridge. One per process, reached through GameApp::shared().
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/StringsTable.h"
+#include "core/Application.h"
+#include "scene/Scene.h"
+
+namespace glintvale {
+
+class GameApp : public gv::Application, public gv::Layer {
+public:
+    static GameApp* create() { return gv::createAutoreleased<GameApp>(); }
+    static GameApp* shared();
+    bool init() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // --- the wall clock -------------------------------------------------------
+    // The clock check: remembers the launch second, or notices the clock was
+    // set back and starts the penalty.
+    void saveStartTimeFunction();
+    // key := now + seconds (+ the penalty when withPenalty is 1).
+    void saveFinishTimeFunction(const std::string& key, int seconds, int withPenalty);
+    // Seconds left until the deadline under key; a passed deadline becomes 0.
+    int getRestTimeFunction(const std::string& key);
+    // How far the clock still lags behind the start time it was set back from.
+    int getPenaltyTimeFunction();
+
+    // --- texts ------------------------------------------------------------------
+    std::string LocalizedString(const std::string& key, const std::string& fallback);
+    // "ja" on a Japanese device, otherwise "en".
+    std::string LocalizedCountry() const;
+
+    // --- the host -----------------------------------------------------------------
+    void NativeCommandFunction(const std::string& command, const std::string& kind);
+
+    // The visible screen that wants pause/resume notice: "index", "goods",
+    // "pr" or empty.
+    std::string currentScreenName;
+
+    // The pause and resume steps of the screens named by currentScreenName;
+    // each registers its own while it lives.
+    struct LifecycleSteps {
+        std::function<void()> pause, resume;
+    };
+    void setLifecycleSteps(const std::string& screenName, LifecycleSteps steps);
+    void clearLifecycleSteps(const std::string& screenName);
+
+private:
+    bool loadStringsTable();
+    StringsTable strings_;
+    bool stringsFileMissingLogged_ = false;
+    std::map<std::string, LifecycleSteps> lifecycle_;
+};
+
+}  // namespace glintvale

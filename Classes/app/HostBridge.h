@@ -1,0 +1,22 @@
+// The one way commands reach the host layer: a text command and its kind,
+// no reply. The host (desktop or Android) installs the function that carries
+// them; with none installed every command is dropped.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace glintvale {
+
+class NativeCodeLauncher {
+public:
+    using HostCall = std::function<void(const std::string& command, const std::string& kind)>;
+    // Forwards to the host call, synchronously.
+    static void nativeCommand(const char* command, const char* kind);
+    static void setHostCall(HostCall call);
+
+private:
+    static HostCall& hostCall();
+};
+
+}  // namespace glintvale

@@ -1,0 +1,132 @@
+#include "GameSession.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/HostBridge.h"
+#include "audio/AudioEngine.h"
+#include "audio/RecordingBackend.h"
+#include "audio/SdlMixerBackend.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "io/FileUtils.h"
+#include "io/KeyValueStore.h"
+#include "platform/RenderSurface.h"
+#include "scene/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/TouchDispatcher.h"
+
+namespace glintvale::desktop {
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+}
+
+gv::Language systemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return gv::Application::languageFromLocale(value);
+    }
+    return gv::Language::English;
+}
+
+GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+    auto& files = gv::FileUtils::instance();
+    files.setResourceRoot(options_.resourceDir);
+    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+    host_ = std::make_unique<DesktopHost>(files.writablePath() + "host-commands.log",
+                                          options_.headless);
+    NativeCodeLauncher::setHostCall(
+        [this](const std::string& command, const std::string& kind) { host_->handle(command, kind); });
+    if (options_.headless) {
+        gv::Clock::useScripted(gv::Clock::nowMicros());
+        gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
+    } else {
+        gv::AudioEngine::instance().setBackend(std::make_unique<gv::SdlMixerBackend>());
+    }
+    gv::LabelTTF::setDefaultFontFile(options_.resourceDir + "/fonts/ipag.ttf");
+}
+
+GameSession::~GameSession() {
+    quit();
+    NativeCodeLauncher::setHostCall(nullptr);
+    gv::KeyValueStore::shared().close();
+}
+
+void GameSession::openStore() {
+    if (storeOpen_) return;
+    std::string path = gv::KeyValueStore::defaultPath();
+    if (options_.freshData) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(path + suffix);
+    }
+    gv::KeyValueStore::shared().open(path);
+    storeOpen_ = true;
+}
+
+bool GameSession::launch() {
+    if (app_) return true;
+    openStore();
+    gv::Application::setCurrentLanguage(options_.language.value_or(systemLanguage()));
+    auto& director = gv::Director::instance();
+    if (!director.surface()) {
+        if (options_.headless)
+            director.setSurface(gv::OffscreenSurface::create(options_.frameWidth, options_.frameHeight));
+        else
+            director.setSurface(
+                gv::WindowSurface::create("Glintvale", options_.frameWidth, options_.frameHeight));
+        if (!director.surface()) return false;
+    }
+    app_ = GameApp::create();
+    background_ = false;
+    app_->applicationDidFinishLaunching();
+    return true;
+}
+
+void GameSession::quit() {
+    if (!app_) return;
+    gv::message_box::dismissAll();
+    gv::Director::instance().reset();
+    app_ = nullptr;
+    gv::ReleasePool::instance().drain();
+    gv::KeyValueStore::shared().flush();
+}
+
+void GameSession::enterBackground() {
+    if (!app_ || background_) return;
+    background_ = true;
+    app_->applicationDidEnterBackground();
+}
+
+void GameSession::enterForeground() {
+    if (!app_ || !background_) return;
+    background_ = false;
+    app_->applicationWillEnterForeground();
+}
+
+void GameSession::frame(float dt) {
+    if (options_.headless) gv::Clock::advance(dt);
+    if (app_ && !background_) gv::Director::instance().tick(dt);
+}
+
+void GameSession::run(double seconds) {
+    if (background_ || !app_) {
+        gv::Clock::advance(seconds);
+        return;
+    }
+    long frames = std::lround(seconds * 60);
+    for (long i = 0; i < frames; ++i) frame(kFrame);
+}
+
+void GameSession::touchDown(gv::Vec2 world) {
+    gv::Director::instance().touchDispatcher().touchBegan(0, world);
+}
+void GameSession::touchMove(gv::Vec2 world) {
+    gv::Director::instance().touchDispatcher().touchMoved(0, world);
+}
+void GameSession::touchUp(gv::Vec2 world) {
+    gv::Director::instance().touchDispatcher().touchEnded(0, world);
+}
+
+}  // namespace glintvale::desktop

@@ -1,0 +1,72 @@
+// One run of the game on a desktop, windowed or headless: the resource tree,
+// the data directory and store, the language, the drawing surface, the
+// application object and the frame loop. The window loop and the play-script
+// runner both drive the game through it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "DesktopHost.h"
+#include "app/GameApp.h"
+#include "core/Application.h"
+#include "core/Geometry.h"
+#include "core/Ref.h"
+
+namespace glintvale::desktop {
+
+struct SessionOptions {
+    std::string resourceDir;
+    std::string dataDir;  // empty: the default writable directory
+    std::optional<gv::Language> language;  // empty: from the system locale
+    int frameWidth = 640, frameHeight = 960;
+    bool headless = false;
+    bool freshData = false;  // start on an empty store (tests)
+};
+
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    SessionOptions& options() { return options_; }
+    // Opens the store (once); play scripts may write keys before launch.
+    void openStore();
+    // Makes the surface (a window, or offscreen when headless), the
+    // application object, and runs the launch sequence.
+    bool launch();
+    // Ends the application; the store stays open.
+    void quit();
+    bool isLaunched() const { return app_ != nullptr; }
+    GameApp* app() const { return app_.get(); }
+
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return background_; }
+
+    // One frame of dt seconds; in headless runs the clock moves with it.
+    void frame(float dt);
+    // Runs frames for `seconds` of game time at 60 frames per second (only
+    // the clock moves while in the background).
+    void run(double seconds);
+
+    // Touches in world coordinates.
+    void touchDown(gv::Vec2 world);
+    void touchMove(gv::Vec2 world);
+    void touchUp(gv::Vec2 world);
+
+    DesktopHost& host() { return *host_; }
+
+private:
+    SessionOptions options_;
+    std::unique_ptr<DesktopHost> host_;
+    gv::RefPtr<GameApp> app_;
+    bool storeOpen_ = false;
+    bool background_ = false;
+};
+
+// The language of the system locale (LC_ALL, LC_MESSAGES, LANG).
+gv::Language systemLanguage();
+
+}  // namespace glintvale::desktop

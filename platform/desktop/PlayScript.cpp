@@ -1,0 +1,339 @@
+#include "PlayScript.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/Navigation.h"
+#include "audio/AudioEngine.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "io/KeyValueStore.h"
+#include "platform/RenderSurface.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "scene/Transition.h"
+#include "ui/ControlButton.h"
+#include "ui/MessageBox.h"
+#include "app/ScreenLayer.h"
+
+namespace glintvale::desktop {
+
+namespace {
+
+std::pair<std::string, std::string> splitWord(const std::string& line) {
+    std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) return {"", ""};
+    std::size_t end = line.find(' ', start);
+    if (end == std::string::npos) return {line.substr(start), ""};
+    return {line.substr(start, end - start), line.substr(end + 1)};
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+bool isInteger(const std::string& text) {
+    return std::regex_match(text, std::regex("-?[0-9]+"));
+}
+
+// The scene whose screen the player sees or is about to see.
+gv::Scene* shownScene() {
+    auto& director = gv::Director::instance();
+    gv::Scene* scene = director.nextScene() ? director.nextScene() : director.runningScene();
+    if (auto* t = dynamic_cast<gv::TransitionFade*>(scene)) scene = t->inScene();
+    return scene;
+}
+
+// Nodes named `name`, topmost first (the reverse of drawing order).
+void collectNamed(gv::Node* node, const std::string& name, std::vector<gv::Node*>& out) {
+    node->sortChildren();
+    const auto& kids = node->children();
+    std::size_t firstFront = 0;
+    while (firstFront < kids.size() && kids[firstFront]->zOrder() < 0) ++firstFront;
+    for (std::size_t i = kids.size(); i-- > firstFront;) collectNamed(kids[i].get(), name, out);
+    if (node->name() == name) out.push_back(node);
+    for (std::size_t i = firstFront; i-- > 0;) collectNamed(kids[i].get(), name, out);
+}
+
+std::vector<gv::Node*> findNamed(const std::string& name, bool visibleOnly) {
+    std::vector<gv::Node*> all;
+    collectNamed(gv::Director::instance().overlay(), name, all);
+    if (gv::Scene* scene = shownScene()) collectNamed(scene, name, all);
+    if (!visibleOnly) return all;
+    std::vector<gv::Node*> visible;
+    for (gv::Node* n : all)
+        if (n->isVisibleInTree()) visible.push_back(n);
+    return visible;
+}
+
+std::optional<std::string> shownText(gv::Node* node) {
+    if (auto* button = dynamic_cast<gv::ControlButton*>(node)) return button->currentTitle();
+    if (auto* label = dynamic_cast<gv::Label*>(node)) return label->string();
+    return std::nullopt;
+}
+
+bool storeHolds(const std::string& key, const std::string& value) {
+    auto& store = gv::KeyValueStore::shared();
+    std::string text = store.getString(key);
+    if (text == value) return true;
+    if (!text.empty()) return false;  // a text of its own that differs
+    if (isInteger(value) && store.getInt(key) == std::stoi(value) &&
+        (value != "0" || !store.getBool(key)))
+        return true;
+    if (value == "1" || value == "true") return store.getBool(key);
+    return false;
+}
+
+std::string describeStore(const std::string& key) {
+    auto& store = gv::KeyValueStore::shared();
+    std::string text = store.getString(key);
+    if (!text.empty()) return "text \"" + text + "\"";
+    return "int " + std::to_string(store.getInt(key)) + (store.getBool(key) ? " (bool true)" : "");
+}
+
+}  // namespace
+
+bool PlayScript::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        failure_ = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return runText(text.str(), path);
+}
+
+bool PlayScript::runText(const std::string& text, const std::string& name) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A line whose first mark is "#" is a comment; elsewhere "#" is text,
+        // so values and patterns may contain it.
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const std::string& command = line;
+        if (std::string error = execute(command); !error.empty()) {
+            failure_ = name + ":" + std::to_string(number) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string PlayScript::execute(const std::string& line) {
+    auto [word, rest] = splitWord(line);
+    auto args = words(rest);
+    auto& director = gv::Director::instance();
+
+    if (word == "lang") {
+        if (rest != "ja" && rest != "en") return "lang takes ja or en";
+        session_.options().language = rest == "ja" ? gv::Language::Japanese : gv::Language::English;
+        return {};
+    }
+    if (word == "frame") {
+        double w = 0, h = 0;
+        if (args.size() != 2 || !parseNumber(args[0], w) || !parseNumber(args[1], h) || w <= 0 || h <= 0)
+            return "frame takes a width and a height in pixels";
+        if (session_.isLaunched()) return "frame must come before launch";
+        session_.options().frameWidth = static_cast<int>(w);
+        session_.options().frameHeight = static_cast<int>(h);
+        return {};
+    }
+    if (word == "clock") {
+        if (rest.size() > 1 && (rest[0] == '+' || rest[0] == '-')) {
+            double seconds = 0;
+            if (!parseNumber(rest.substr(1), seconds)) return "clock +N / -N takes seconds";
+            gv::Clock::advance(rest[0] == '+' ? seconds : -seconds);
+            return {};
+        }
+        auto seconds = gv::Clock::parseLocalTime(rest);
+        if (!seconds) return "clock takes YYYY-MM-DD HH:MM:SS, +N or -N, not \"" + rest + "\"";
+        gv::Clock::setMicros(*seconds * 1000000);
+        return {};
+    }
+    if (word == "set") {
+        auto [key, kindAndValue] = splitWord(rest);
+        auto [kind, value] = splitWord(kindAndValue);
+        if (key.empty()) return "set takes KEY int|text|bool VALUE";
+        session_.openStore();
+        auto& store = gv::KeyValueStore::shared();
+        if (kind == "int") {
+            if (!isInteger(value)) return "set " + key + " int needs a whole number";
+            store.setInt(key, std::stoi(value));
+        } else if (kind == "text") {
+            store.setString(key, value);
+        } else if (kind == "bool") {
+            if (value != "0" && value != "1") return "set " + key + " bool needs 0 or 1";
+            store.setBool(key, value == "1");
+        } else {
+            return "set takes KEY int|text|bool VALUE";
+        }
+        store.flush();
+        return {};
+    }
+    if (word == "launch") return session_.launch() ? "" : "the game could not start";
+    if (word == "quit") {
+        session_.quit();
+        return {};
+    }
+    if (word == "background" || word == "foreground") {
+        if (!session_.isLaunched()) return word + " before launch";
+        word == "background" ? session_.enterBackground() : session_.enterForeground();
+        return {};
+    }
+    if (word == "wait") {
+        double seconds = 0;
+        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0)
+            return "wait takes seconds";
+        session_.run(seconds);
+        return {};
+    }
+    if (!session_.isLaunched() && word != "expect" && word != "try")
+        return word + " needs a launched game";
+    if (word == "tap") {
+        double x = 0, y = 0;
+        if (args.size() == 2 && parseNumber(args[0], x) && parseNumber(args[1], y)) {
+            gv::Vec2 world = gv::Vec2(static_cast<float>(x), static_cast<float>(y)) + centringOffset();
+            session_.touchDown(world);
+            session_.touchUp(world);
+            return {};
+        }
+        return tapNode(rest);
+    }
+    if (word == "drag") {
+        std::vector<double> n;
+        for (const auto& a : args) {
+            double v = 0;
+            if (!parseNumber(a, v)) return "drag takes X1 Y1 X2 Y2 [SECONDS]";
+            n.push_back(v);
+        }
+        if (n.size() != 4 && n.size() != 5) return "drag takes X1 Y1 X2 Y2 [SECONDS]";
+        double seconds = n.size() == 5 ? n[4] : 0.3;
+        gv::Vec2 from = gv::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1])) + centringOffset();
+        gv::Vec2 to = gv::Vec2(static_cast<float>(n[2]), static_cast<float>(n[3])) + centringOffset();
+        int steps = std::max(1, static_cast<int>(seconds * 60));
+        session_.touchDown(from);
+        for (int i = 1; i <= steps; ++i) {
+            session_.frame(1.0f / 60);
+            session_.touchMove(from + (to - from) * (static_cast<float>(i) / steps));
+        }
+        session_.touchUp(to);
+        return {};
+    }
+    if (word == "back") {
+        if (auto* screen = dynamic_cast<gv::Layer*>(gv::Director::screenOf(shownScene())))
+            screen->keyBackClicked();
+        return {};
+    }
+    if (word == "type") return "no edit box has the focus";
+    if (word == "ok") return gv::message_box::dismissNewest() ? "" : "no message box is shown";
+    if (word == "shot") {
+        if (rest.empty()) return "shot takes a file name";
+        director.drawFrame();
+        return director.surface() && director.surface()->saveFrame(rest) ? ""
+                                                                         : "could not save " + rest;
+    }
+    if (word == "expect") {
+        auto [first, more] = splitWord(rest);
+        if (first == "not") return expect(more, true);
+        return expect(rest, false);
+    }
+    if (word == "try") {
+        execute(rest);
+        return {};
+    }
+    return "unknown command \"" + word + "\"";
+}
+
+std::string PlayScript::tapNode(const std::string& args) {
+    auto parts = words(args);
+    if (parts.empty() || parts.size() > 2) return "tap takes NAME [N] or X Y";
+    int index = 1;
+    if (parts.size() == 2) {
+        if (!isInteger(parts[1]) || std::stoi(parts[1]) < 1) return "tap NAME N: N counts from 1";
+        index = std::stoi(parts[1]);
+    }
+    auto found = findNamed(parts[0], true);
+    if (static_cast<int>(found.size()) < index)
+        return "no visible node named \"" + parts[0] + "\"" +
+               (index > 1 ? " (match " + std::to_string(index) + ")" : "");
+    gv::Rect box = found[index - 1]->worldBoundingBox();
+    gv::Vec2 centre(box.midX(), box.midY());
+    session_.touchDown(centre);
+    session_.touchUp(centre);
+    return {};
+}
+
+std::string PlayScript::expect(const std::string& rest, bool negated) {
+    auto [what, args] = splitWord(rest);
+    bool holds = false;
+    std::string found;
+    if (what == "screen") {
+        gv::Node* screen = gv::Director::screenOf(shownScene());
+        found = screen ? screenClassName(screen) : "no screen";
+        holds = found == args;
+    } else if (what == "store") {
+        auto [key, value] = splitWord(args);
+        if (key.empty()) return "expect store takes KEY VALUE";
+        found = describeStore(key);
+        holds = storeHolds(key, value);
+    } else if (what == "host") {
+        const auto& commands = session_.host().commands();
+        if (!args.empty() && args[0] == '~') {
+            std::regex pattern(args.substr(1));
+            for (const auto& c : commands) holds = holds || std::regex_match(c, pattern);
+        } else {
+            holds = std::find(commands.begin(), commands.end(), args) != commands.end();
+        }
+        found = commands.empty() ? "no command" : "last: " + commands.back();
+    } else if (what == "message") {
+        auto boxes = gv::message_box::shown();
+        if (args.empty()) {
+            holds = !boxes.empty();
+        } else {
+            std::string wanted = session_.isLaunched() ? session_.app()->LocalizedString(args, "") : "";
+            for (const auto& box : boxes) holds = holds || box.text == wanted;
+        }
+        found = boxes.empty() ? "no message box" : "newest: \"" + boxes.back().text + "\"";
+    } else if (what == "visible" || what == "hidden") {
+        auto all = findNamed(args, false);
+        bool visible = false;
+        for (gv::Node* n : all) visible = visible || n->isVisibleInTree();
+        holds = what == "visible" ? visible : (!all.empty() && !visible);
+        found = all.empty() ? "no node named " + args : (visible ? "visible" : "hidden");
+    } else if (what == "text") {
+        auto [name, text] = splitWord(args);
+        found = "no label or button named " + name;
+        for (gv::Node* n : findNamed(name, false)) {
+            if (auto shown = shownText(n)) {
+                found = "\"" + *shown + "\"";
+                holds = *shown == text;
+                break;
+            }
+        }
+    } else if (what == "sound") {
+        const auto& played = gv::AudioEngine::instance().playedPaths();
+        holds = std::find(played.begin(), played.end(), args) != played.end();
+        found = played.empty() ? "nothing played" : "last: " + played.back();
+    } else {
+        return "unknown expectation \"" + what + "\"";
+    }
+    if (holds != negated) return {};
+    return "expected " + std::string(negated ? "not " : "") + rest + ", found " + found;
+}
+
+}  // namespace glintvale::desktop
