@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/StringsTable.h"
+#include "core/Log.h"
+
+namespace glintvale {
+namespace {
+
+struct LineCase {
+    const char* file;
+    const char* key;
+    const char* expected;
+};
+
+class StringsTableTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(StringsTableTest, ParsesLikeTheGameExpects) {
+    gv::setLogEcho(false);
+    const LineCase& c = GetParam();
+    StringsTable table = StringsTable::parse(c.file, "test.strings");
+    EXPECT_EQ(table.lookup(c.key, "<absent>"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StringsTableTest,
+    ::testing::Values(
+        LineCase{"\"greeting\" = \"Hello\";", "greeting", "Hello"},
+        // One yen-n pair becomes a line feed; two in a row become two.
+        LineCase{"\"two\" = \"a\xC2\xA5nb\";", "two", "a\nb"},
+        LineCase{"\"pair\" = \"a\xC2\xA5n\xC2\xA5nb\";", "pair", "a\n\nb"},
+        // A backslash-n stays as it is.
+        LineCase{"\"slash\" = \"a\\nb\";", "slash", "a\\nb"},
+        // The character right before "=" is always dropped.
+        LineCase{"key=value", "ke", "value"},
+        LineCase{"key=value", "key", "<absent>"},
+        // Trailing quote, semicolon and spaces all go.
+        LineCase{"\"k\" = \"v\";   ", "k", "v"},
+        // The first definition wins.
+        LineCase{"\"k\" = \"first\";\n\"k\" = \"second\";", "k", "first"},
+        // A carriage return before the line feed stays in the value.
+        LineCase{"\"k\" = \"v\";\r\n", "k", "v\";\r"},
+        // Everything after the first "=" is the value.
+        LineCase{"\"eq\" = \"a=b\";", "eq", "a=b"},
+        LineCase{"/* comment */\n\n\"k\" = \"v\";", "k", "v"}));
+
+TEST(StringsTable, LogsOddLinesNamingTheFile) {
+    gv::setLogEcho(false);
+    gv::clearLoggedLines();
+    StringsTable table = StringsTable::parse("// fine\n\"k\" = \"v\";\nthis line is odd\n", "en.lproj/X");
+    EXPECT_EQ(table.lookup("k", ""), "v");
+    ASSERT_EQ(gv::loggedLines().size(), 1u);
+    EXPECT_NE(gv::loggedLines()[0].find("en.lproj/X:3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glintvale
