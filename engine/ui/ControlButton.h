@@ -14,7 +14,7 @@
 namespace gv {
 
 class ControlButton : public Layer {
-public:
+  public:
     enum class State { Normal, Highlighted, Disabled, Selected };
     using Handler = std::function<void(Ref* sender)>;
 
@@ -48,27 +48,33 @@ public:
     void setTouchUpInsideHandler(Handler handler) { touchUpInside_ = std::move(handler); }
     // Runs the handler as a completed tap would (enabled buttons only).
     void sendTouchUpInside();
-    Label* titleLabel() const { return titleLabel_.get(); }
+    Label* titleLabel() const { return titleLabel_; }
+    Node* titleNode() const { return titleNode_.get(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onExit() override;
 
-private:
+  private:
     void needsLayout();
+    void setHighlighted(bool highlighted);
     bool isTouchInside(const Touch& touch) const;
 
-    RefPtr<Label> titleLabel_;
+    RefPtr<Node> titleNode_;
+    Label* titleLabel_ = nullptr;      // the same object as titleNode_
     RefPtr<Scale9Sprite> background_;  // the one currently shown
     std::map<State, std::string> titles_;
     std::map<State, Color3B> titleColors_;
+    std::map<State, float> titleSizes_;
     std::map<State, RefPtr<Scale9Sprite>> backgrounds_;
     Size preferredSize_;
     Handler touchUpInside_;
     bool enabled_ = true, selected_ = false, highlighted_ = false;
     bool zoomOnTouchDown_ = true, adjustBackground_ = true;
     bool pushed_ = false;
+    float restScale_ = 1;  // the scale to return to after the touch-down zoom
 };
 
 }  // namespace gv

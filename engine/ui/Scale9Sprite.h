@@ -10,23 +10,23 @@
 namespace gv {
 
 class Scale9Sprite : public Node {
-public:
+  public:
     // capInsets is the stretchable middle rectangle in points, measured from
     // the picture's top-left corner; an empty rectangle means the middle third.
     static Scale9Sprite* create(const std::string& file, const Rect& capInsets = Rect());
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect());
-    bool init() override { return true; }
+    bool init() override;
     bool init(SpriteFrame* frame, const Rect& capInsets);
 
-    void setPreferredSize(const Size& size);
+    // The size drawn at; the same as the content size.
+    void setPreferredSize(const Size& size) { setContentSize(size); }
     const Size& preferredSize() const { return contentSize_; }
-    void setContentSize(const Size& size) override;
     const Size& originalSize() const { return originalSize_; }
     SpriteFrame* spriteFrame() const { return frame_.get(); }
 
     void draw(Renderer& renderer, const Affine& world, const Color4B& color) override;
 
-private:
+  private:
     RefPtr<SpriteFrame> frame_;
     Rect capInsets_;
     Size originalSize_;

@@ -28,7 +28,7 @@ struct Touch {
 };
 
 class TouchHandler {
-public:
+  public:
     virtual ~TouchHandler() = default;
     // Return true to claim the touch.
     virtual bool onTouchBegan(const Touch& touch) = 0;
@@ -40,7 +40,7 @@ public:
 };
 
 class TouchDispatcher {
-public:
+  public:
     void addHandler(TouchHandler* handler, int priority, bool swallows);
     void removeHandler(TouchHandler* handler);
     void setPriority(TouchHandler* handler, int priority);
@@ -53,18 +53,22 @@ public:
     void touchCancelled(int id, Vec2 location);
     void clear();
 
-private:
+  private:
     struct Entry {
         TouchHandler* handler;
         int priority;
         bool swallows;
-        unsigned order;  // registration counter
-        bool removed = false;
+        unsigned order;  // registration counter; identifies this registration
     };
-    std::vector<Entry> entries_;  // kept sorted for dispatch
+    // The handler of a live registration, or null once it was removed.
+    TouchHandler* liveHandler(unsigned order) const;
+    // Sends one event of a claimed touch to its claimers (still registered).
+    void deliver(int id, Vec2 location, void (TouchHandler::*event)(const Touch&), bool finishes);
+
+    std::vector<Entry> entries_;  // in asking order
     unsigned nextOrder_ = 0;
     std::map<int, Touch> touches_;
-    std::map<int, std::vector<TouchHandler*>> claims_;
+    std::map<int, std::vector<unsigned>> claims_;  // touch id → claiming registrations
     void sortEntries();
 };
 
