@@ -83,23 +83,19 @@ std::optional<std::string> shownText(gv::Node* node) {
     return std::nullopt;
 }
 
+// A stored value compares as the text it reads as; a key never written
+// matches both the empty text and 0.
 bool storeHolds(const std::string& key, const std::string& value) {
-    auto& store = gv::KeyValueStore::shared();
-    std::string text = store.getString(key);
-    if (text == value) return true;
-    if (!text.empty()) return false;  // a text of its own that differs
-    if (isInteger(value) && store.getInt(key) == std::stoi(value) &&
-        (value != "0" || !store.getBool(key)))
-        return true;
-    if (value == "1" || value == "true") return store.getBool(key);
-    return false;
+    auto stored = gv::KeyValueStore::shared().lookup(key);
+    if (!stored) return value.empty() || value == "0";
+    if (stored->type() == gv::Value::Type::Bool) return value == (stored->asBool() ? "1" : "0");
+    return stored->asString() == value;
 }
 
 std::string describeStore(const std::string& key) {
-    auto& store = gv::KeyValueStore::shared();
-    std::string text = store.getString(key);
-    if (!text.empty()) return "text \"" + text + "\"";
-    return "int " + std::to_string(store.getInt(key)) + (store.getBool(key) ? " (bool true)" : "");
+    auto stored = gv::KeyValueStore::shared().lookup(key);
+    if (!stored) return "nothing stored";
+    return "\"" + stored->asString() + "\"";
 }
 
 }  // namespace
@@ -300,6 +296,14 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
             holds = std::find(commands.begin(), commands.end(), args) != commands.end();
         }
         found = commands.empty() ? "no command" : "last: " + commands.back();
+    } else if (what == "host-sequence") {
+        // The commands were sent one right after the other, in this order.
+        const auto& commands = session_.host().commands();
+        auto wanted = words(args);
+        for (std::size_t i = 0; !holds && i + wanted.size() <= commands.size(); ++i)
+            holds = std::equal(wanted.begin(), wanted.end(), commands.begin() + static_cast<long>(i));
+        found = "commands:";
+        for (const auto& c : commands) found += " " + c;
     } else if (what == "message") {
         auto boxes = gv::message_box::shown();
         if (args.empty()) {
