@@ -51,7 +51,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
 
-    gv::message_box::setOkTitle("OK");
+    gv::message_box::setOkTitle(LocalizedString("common_ok", "OK"));
     saveStartTimeFunction();
 
     if (store().getInt(keys::kComicStoryAll) == 1 && store().getInt(keys::kDeleteAd) != 1) {
@@ -86,7 +86,8 @@ bool GameApp::applicationDidFinishLaunching() {
                               LocalizedString("common_gamestart_title", ""));
     }
     if (auto notice = store().takeRecoveryNotice())
-        gv::message_box::show(LocalizedString("common_store_recovered", ""), "");
+        gv::message_box::show(LocalizedString("common_store_recovered", ""),
+                              LocalizedString("common_store_recovered_title", ""));
     return true;
 }
 
