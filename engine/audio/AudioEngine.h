@@ -12,7 +12,7 @@
 namespace gv {
 
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     // Paths are full paths to existing files.
     virtual void playMusic(const std::string& fullPath, bool loop) = 0;
@@ -32,7 +32,7 @@ class AudioBackend {
 };
 
 class AudioEngine {
-  public:
+public:
     static AudioEngine& instance();
 
     // The new backend gets the current volumes.
@@ -60,7 +60,7 @@ class AudioEngine {
     const std::vector<std::string>& playedPaths() const { return played_; }
     void clearHistory() { played_.clear(); }
 
-  private:
+private:
     AudioBackend& backend() const;
     // The full path, or "" (logged once per path) when the file is missing.
     std::string resolve(const std::string& path);

@@ -11,7 +11,7 @@
 namespace gv {
 
 class RecordingBackend : public AudioBackend {
-  public:
+public:
     void playMusic(const std::string& fullPath, bool loop) override;
     void stopMusic(bool releaseData) override;
     void pauseMusic() override;
@@ -27,7 +27,7 @@ class RecordingBackend : public AudioBackend {
 
     const std::vector<std::string>& calls() const { return calls_; }
 
-  private:
+private:
     std::vector<std::string> calls_;
     bool musicStarted_ = false;
     bool musicPaused_ = false;

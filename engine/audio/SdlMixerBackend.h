@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace gv {
 
 class SdlMixerBackend : public AudioBackend {
-  public:
+public:
     SdlMixerBackend() = default;
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -34,7 +34,7 @@ class SdlMixerBackend : public AudioBackend {
     void preloadEffect(const std::string& fullPath) override;
     void unloadEffect(const std::string& fullPath) override;
 
-  private:
+private:
     enum class Device { Unopened, Open, Unavailable };
     bool ensureDevice();
     Mix_Chunk* chunkFor(const std::string& fullPath);

@@ -10,7 +10,7 @@
 namespace gv {
 
 class Clock {
-  public:
+public:
     // Microseconds since the Unix epoch.
     static std::int64_t nowMicros();
     // Seconds since the Unix epoch, truncated.

@@ -13,7 +13,7 @@
 namespace gv {
 
 class NotificationCenter {
-  public:
+public:
     static NotificationCenter& instance();
 
     void addObserver(const void* owner, const std::string& name,
@@ -25,7 +25,7 @@ class NotificationCenter {
     // one added during the post is first called by the next post.
     void post(const std::string& name, Ref* object = nullptr);
 
-  private:
+private:
     struct Observer {
         const void* owner;
         std::string name;

@@ -10,7 +10,7 @@
 namespace gv {
 
 class FileUtils {
-  public:
+public:
     static FileUtils& instance();
 
     // "" (the default) means the current directory.
@@ -39,7 +39,7 @@ class FileUtils {
     // Back to the defaults (tests).
     void reset();
 
-  private:
+private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     // Empty until set or first asked for; then created on disk.

@@ -23,7 +23,7 @@ struct sqlite3_stmt;
 namespace gv {
 
 class KeyValueStore {
-  public:
+public:
     static KeyValueStore& shared();
     KeyValueStore() = default;
     ~KeyValueStore();
@@ -59,7 +59,7 @@ class KeyValueStore {
     // given once.
     std::optional<std::string> takeRecoveryNotice();
 
-  private:
+private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* s) const;
     };

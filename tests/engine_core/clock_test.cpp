@@ -12,7 +12,7 @@ namespace {
 using gv::Clock;
 
 class ClockTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Clock::useSystem(); }
 };
 
@@ -43,7 +43,7 @@ TEST_F(ClockTest, SystemClockFollowsTheWallClock) {
 
 // Runs the body with TZ set, restoring the previous zone afterwards.
 class LocalTimeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* tz = std::getenv("TZ");
         hadTz_ = tz != nullptr;
@@ -62,7 +62,7 @@ class LocalTimeTest : public ::testing::Test {
         tzset();
     }
 
-  private:
+private:
     bool hadTz_ = false;
     std::string oldTz_;
 };

@@ -11,7 +11,7 @@ using gv::NotificationCenter;
 using gv::Ref;
 
 class NotificationCenterTest : public ::testing::Test {
-  protected:
+protected:
     // A recorder callback: appends `tag` to the log.
     std::function<void(Ref*)> note(std::string tag) {
         return [this, tag](Ref*) { calls.push_back(tag); };

@@ -15,7 +15,7 @@
 namespace gv::testing {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "glintvale-XXXXXX").string();
@@ -39,7 +39,7 @@ class TempDir {
         return full.string();
     }
 
-  private:
+private:
     std::string path_;
 };
 

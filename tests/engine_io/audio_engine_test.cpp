@@ -21,7 +21,7 @@ using gv::testing::TempDir;
 using Calls = std::vector<std::string>;
 
 class AudioEngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gv::setLogEcho(false);
         gv::clearLoggedLines();

@@ -14,7 +14,7 @@ using gv::FileUtils;
 using gv::testing::TempDir;
 
 class FileUtilsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         files.reset();
         files.setResourceRoot(root.path());

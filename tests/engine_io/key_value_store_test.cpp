@@ -21,7 +21,7 @@ using gv::testing::readBytes;
 using gv::testing::TempDir;
 
 class KeyValueStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gv::setLogEcho(false);
         gv::clearLoggedLines();

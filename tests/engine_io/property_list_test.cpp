@@ -69,7 +69,7 @@ const Value& expected() {
 }
 
 class PropertyListTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gv::setLogEcho(false);
         gv::clearLoggedLines();
