@@ -5,10 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "scene/Sprite.h"
 
 namespace gv {
+
+class BMFont;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
@@ -57,10 +60,12 @@ private:
     TextVAlignment vAlign_ = TextVAlignment::Top;
 };
 
+// One sprite per glyph, laid out from the font's advances, offsets and
+// kerning. Colour and opacity cascade to the glyphs.
 class LabelBMFont : public SpriteBatchNode, public Label {
 public:
-    static LabelBMFont* create(const std::string& text, const std::string& fntFile,
-                               float width = 0, TextHAlignment alignment = TextHAlignment::Left);
+    static LabelBMFont* create(const std::string& text, const std::string& fntFile, float width = 0,
+                               TextHAlignment alignment = TextHAlignment::Left);
     bool init() override;
     bool init(const std::string& text, const std::string& fntFile, float width,
               TextHAlignment alignment);
@@ -71,11 +76,10 @@ public:
     void setAlignment(TextHAlignment alignment);
     const std::string& fntFile() const { return fntFile_; }
 
-    void setColor(const Color3B& c) override;
-    void setOpacity(std::uint8_t o) override;
-
 private:
     void rebuild();
+    const BMFont* font_ = nullptr;  // null when the file is missing
+    std::vector<RefPtr<Texture2D>> pages_;
     std::string text_, fntFile_;
     float width_ = 0;
     TextHAlignment alignment_ = TextHAlignment::Left;

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "scene/TextLayout.h"
+
+namespace gv::text {
+namespace {
+
+struct BreakCase {
+    const char* name;
+    std::string text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+// Every character is one unit wide, so widths count characters.
+std::vector<std::string> wrapped(const std::string& utf8, float width) {
+    auto measure = [](std::u32string_view run) { return static_cast<float>(run.size()); };
+    std::vector<std::string> out;
+    for (const auto& line : wrapLines(decodeUtf8(utf8), width, measure))
+        out.push_back(encodeUtf8(line));
+    return out;
+}
+
+class LineBreak : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(LineBreak, BreaksAsExpected) {
+    const BreakCase& c = GetParam();
+    EXPECT_EQ(wrapped(c.text, c.width), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineBreak,
+    ::testing::Values(
+        BreakCase{"NoWidthOneLine", "hello big world", 0, {"hello big world"}},
+        BreakCase{"EnglishAtSpaces", "the quick brown fox", 10, {"the quick", "brown fox"}},
+        BreakCase{"ExactFit", "abc def", 7, {"abc def"}},
+        BreakCase{"SpacesAtBreakDropped", "ab   cd", 3, {"ab", "cd"}},
+        BreakCase{"LongWordBetweenCharacters", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        BreakCase{"LongWordAfterShortOne", "a abcdefgh", 4, {"a", "abcd", "efgh"}},
+        BreakCase{"JapaneseBetweenCharacters", "あいうえおかきく", 3, {"あいう", "えおか", "きく"}},
+        BreakCase{"MixedLatinAndKana", "Hi あいう", 4, {"Hi あ", "いう"}},
+        BreakCase{"LatinWordNextToKanjiStaysWhole", "漢字Glint", 6, {"漢字", "Glint"}},
+        BreakCase{"Newlines", "one\ntwo\n\nthree", 0, {"one", "two", "", "three"}},
+        BreakCase{"NewlinesAndWidth", "ab cd\nef", 2, {"ab", "cd", "ef"}},
+        BreakCase{"TrailingNewline", "ab\n", 0, {"ab", ""}},
+        BreakCase{"NoLineStartsWithFullStop", "あいう。えお", 3, {"あい", "う。え", "お"}},
+        BreakCase{"NoLineStartsWithSmallKana", "あいうっかき", 3, {"あい", "うっか", "き"}},
+        BreakCase{"NoLineStartsWithLongVowel", "ありがとーね", 4, {"ありが", "とーね"}},
+        BreakCase{"NoLineEndsWithOpeningBracket", "あい「うえ」", 3, {"あい", "「う", "え」"}},
+        BreakCase{"WidthNarrowerThanOneCharacter", "あい", 0.5f, {"あ", "い"}},
+        BreakCase{"Empty", "", 5, {}}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+TEST(Utf8, RoundTripsAndReplacesBadBytes) {
+    std::string text = "aé漢😀";
+    EXPECT_EQ(decodeUtf8(text), (std::u32string{U'a', U'é', U'漢', U'😀'}));
+    EXPECT_EQ(encodeUtf8(decodeUtf8(text)), text);
+    EXPECT_EQ(decodeUtf8("a\xff"
+                         "b\xe3\x81"),
+              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
+}  // namespace gv::text
