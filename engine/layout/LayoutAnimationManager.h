@@ -29,7 +29,7 @@ struct TimelineKeyframe {
 };
 
 class LayoutAnimationManager : public Ref {
-  public:
+public:
     static LayoutAnimationManager* create() { return createAutoreleased<LayoutAnimationManager>(); }
     bool init() { return true; }
     // The document root; it carries the action that ends each sequence.
@@ -59,7 +59,7 @@ class LayoutAnimationManager : public Ref {
     // The tag of every action a timeline runs.
     static constexpr int kActionTag = 0x71e1;
 
-  private:
+private:
     struct Track {
         RefPtr<Node> node;
         TimelineProperty property;

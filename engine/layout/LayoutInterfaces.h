@@ -16,14 +16,14 @@ namespace gv {
 class NodeLoader;
 
 class MemberAssigner {
-  public:
+public:
     virtual ~MemberAssigner() = default;
     // `target` is the document root. Return true when the member was taken.
     virtual bool onAssignMember(Ref* target, const std::string& memberName, Node* node) = 0;
 };
 
 class SelectorResolver {
-  public:
+public:
     virtual ~SelectorResolver() = default;
     // An empty function for a name the root does not know.
     virtual MenuItem::Callback onResolveMenuItemSelector(Ref* target, const std::string& name) = 0;
@@ -32,7 +32,7 @@ class SelectorResolver {
 };
 
 class NodeLoaderListener {
-  public:
+public:
     virtual ~NodeLoaderListener() = default;
     // Called once on the root after every node of the file exists and every
     // member is bound.

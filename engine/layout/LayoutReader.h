@@ -19,7 +19,7 @@ class RecordReader;
 }
 
 class LayoutReader {
-  public:
+public:
     explicit LayoutReader(NodeLoaderLibrary& library) : library_(library) {}
 
     // The root of the file's tree (autoreleased), or null when the file is
@@ -41,7 +41,7 @@ class LayoutReader {
     Ref* owner() const { return owner_; }
     NodeLoaderLibrary& library() const { return library_; }
 
-  private:
+private:
     Node* readDocument(const nlohmann::json& document);
     // Makes the node of `record` with its subtree, adds it to `parent` and
     // binds its member.

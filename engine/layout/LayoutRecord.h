@@ -26,7 +26,7 @@ std::optional<Color3B> parseColor(const Json& v);
 std::optional<Rect> parseRect(const Json& v);
 
 class RecordReader {
-  public:
+public:
     RecordReader(const Json& record, const std::string& file, std::string path)
         : record_(record), file_(file), path_(std::move(path)) {}
 
@@ -59,7 +59,7 @@ class RecordReader {
     // One log line about this record.
     void complain(const std::string& what) const;
 
-  private:
+private:
     template <class T>
     std::optional<T> checked(const char* key, std::optional<T> value, const char* shape) const;
 

@@ -17,7 +17,7 @@ namespace {
 // Built-in kinds make a bare node; the reader then applies the record. The
 // few values a node cannot change after creation are read here.
 class BuiltinLoader : public NodeLoader {
-  public:
+public:
     explicit BuiltinLoader(std::function<Node*(const layout::RecordReader&)> make)
         : make_(std::move(make)) {}
     Node* createNode(Node* /*parent*/, LayoutReader& reader) override {
@@ -25,7 +25,7 @@ class BuiltinLoader : public NodeLoader {
             layout::RecordReader(reader.currentRecord(), reader.fileName(), reader.currentPath()));
     }
 
-  private:
+private:
     std::function<Node*(const layout::RecordReader&)> make_;
 };
 

@@ -16,7 +16,7 @@ class LayoutReader;
 class Node;
 
 class NodeLoader {
-  public:
+public:
     virtual ~NodeLoader() = default;
     // A new (autoreleased) node for a record of this loader's class. The
     // reader then applies the record's properties for the node's kind: a
@@ -26,14 +26,14 @@ class NodeLoader {
 
 // The base of screen loaders: screens are layers.
 class LayerLoader : public NodeLoader {
-  public:
+public:
     Node* createNode(Node* /*parent*/, LayoutReader& /*reader*/) override {
         return Layer::create();
     }
 };
 
 class NodeLoaderLibrary {
-  public:
+public:
     // The process-wide library (built-ins plus whatever the game registers):
     // bars, windows and effect layouts are read with it.
     static NodeLoaderLibrary& shared();
@@ -46,7 +46,7 @@ class NodeLoaderLibrary {
     // Null when no loader is registered under that name.
     NodeLoader* loaderFor(const std::string& className) const;
 
-  private:
+private:
     NodeLoaderLibrary() = default;
     void registerBuiltins();
 

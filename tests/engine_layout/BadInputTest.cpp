@@ -72,12 +72,6 @@ const BadCase kCases[] = {
          ASSERT_NE(root, nullptr);
          EXPECT_TRUE(root->children().empty());
      }},
-    {"missing picture", R"({"root": {"class": "Sprite", "picture": "missing.png"}})", "missing.png",
-     [](Node* root) {
-         auto* sprite = dynamic_cast<Sprite*>(root);
-         ASSERT_NE(sprite, nullptr);
-         EXPECT_EQ(sprite->texture(), nullptr);
-     }},
     {"timeline of an unknown sequence",
      R"({"sequences": [{"name": "a", "length": 1}], "root": {"class": "Node",
          "timelines": {"b": {"scale": [{"time": 0, "value": 2}]}}}})",
@@ -103,6 +97,16 @@ TEST_F(LayoutFixture, MissingFileGivesNullAndOneLine) {
     ASSERT_EQ(loggedLines().size(), 1u);
     EXPECT_EQ(loggedLines()[0], "layout CB_Nowhere.ccbi: file not found");
     EXPECT_EQ(reader_.animationManager(), nullptr);
+}
+
+// The texture cache reports the missing picture by its name.
+TEST_F(LayoutFixture, MissingPictureGivesAnEmptySprite) {
+    auto* sprite =
+        dynamic_cast<Sprite*>(read(R"({"root": {"class": "Sprite", "picture": "missing.png"}})"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture(), nullptr);
+    ASSERT_EQ(loggedLines().size(), 1u);
+    EXPECT_NE(loggedLines()[0].find("missing.png"), std::string::npos);
 }
 
 TEST_F(LayoutFixture, FileIsFoundThroughTheResourceRoot) {

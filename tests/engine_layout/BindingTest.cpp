@@ -14,7 +14,7 @@ class TestScreen : public Layer,
                    public MemberAssigner,
                    public SelectorResolver,
                    public NodeLoaderListener {
-  public:
+public:
     static TestScreen* create() { return createAutoreleased<TestScreen>(); }
 
     bool onAssignMember(Ref* target, const std::string& name, Node* node) override {
@@ -57,12 +57,12 @@ class TestScreen : public Layer,
 };
 
 class TestScreenLoader : public LayerLoader {
-  public:
+public:
     Node* createNode(Node*, LayoutReader&) override { return TestScreen::create(); }
 };
 
 class BindingTest : public LayoutFixture {
-  protected:
+protected:
     void SetUp() override {
         LayoutFixture::SetUp();
         auto loader = std::make_unique<TestScreenLoader>();

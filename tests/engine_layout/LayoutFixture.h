@@ -16,7 +16,7 @@
 namespace gv::testing {
 
 class LayoutFixture : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir_ = std::filesystem::temp_directory_path() /

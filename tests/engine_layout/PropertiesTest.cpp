@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Records, PropertiesTest, ::testing::ValuesIn(kCases));
 
 // A custom class derived from a built-in kind gets that kind's properties.
 class Badge : public Sprite {
-  public:
+public:
     static Badge* create() { return createAutoreleased<Badge>(); }
 };
 
 class BadgeLoader : public NodeLoader {
-  public:
+public:
     Node* createNode(Node* parent, LayoutReader& reader) override {
         parentSeen = parent;
         extra = reader.currentRecord().value("stars", 0);

@@ -29,7 +29,7 @@ constexpr const char* kBanner = R"({
 })";
 
 class TimelineTest : public LayoutFixture {
-  protected:
+protected:
     Node* banner(Node* root) { return root->getChildByName("banner"); }
 };
 
@@ -52,6 +52,7 @@ TEST_F(TimelineTest, AutoplaySequenceReachesItsEndState) {
     EXPECT_FLOAT_EQ(b->scaleX(), 1.2f);
     EXPECT_FLOAT_EQ(b->scaleY(), 1);
     EXPECT_EQ(b->position(), Vec2(160, 277));
+    EXPECT_NEAR(b->rotation(), 180, 15);  // half way round, not the short way to 360
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(ended.empty());
 
@@ -64,15 +65,21 @@ TEST_F(TimelineTest, AutoplaySequenceReachesItsEndState) {
     EXPECT_EQ(reader_.animationManager()->runningSequence(), "");
 }
 
+// Also: the effect plays to its end with no reader or manager kept.
 TEST_F(TimelineTest, NothingMovesBeforeTheTreeIsRunning) {
-    Node* root = read(kBanner);
+    RefPtr<Node> root;
+    {
+        LayoutReader reader(NodeLoaderLibrary::shared());
+        root = reader.readNodeGraphFromString(kBanner, "Banner.ccbi");
+    }
     ASSERT_NE(root, nullptr);
-    RefPtr<Node> keep = root;
     frames(60);
     EXPECT_EQ(banner(root)->scaleX(), 0);
     show(root);
     frames(30);
     EXPECT_FLOAT_EQ(banner(root)->scaleX(), 1.2f);
+    frames(90);
+    EXPECT_FALSE(banner(root)->isVisible());
 }
 
 TEST_F(TimelineTest, LoopingSequenceRestartsEachRoundAndReportsEachEnd) {
