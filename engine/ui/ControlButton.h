@@ -14,7 +14,7 @@
 namespace gv {
 
 class ControlButton : public Layer {
-  public:
+public:
     enum class State { Normal, Highlighted, Disabled, Selected };
     using Handler = std::function<void(Ref* sender)>;
 
@@ -57,7 +57,7 @@ class ControlButton : public Layer {
     void onTouchCancelled(const Touch& touch) override;
     void onExit() override;
 
-  private:
+private:
     void needsLayout();
     void setHighlighted(bool highlighted);
     bool isTouchInside(const Touch& touch) const;

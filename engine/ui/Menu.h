@@ -12,7 +12,7 @@
 namespace gv {
 
 class MenuItem : public Node {
-  public:
+public:
     using Callback = std::function<void(Ref* sender)>;
     bool init() override;
     void setCallback(Callback callback) { callback_ = std::move(callback); }
@@ -26,7 +26,7 @@ class MenuItem : public Node {
     // The item's rectangle in its parent's space (what a touch must hit).
     Rect rect() const;
 
-  private:
+private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
@@ -35,7 +35,7 @@ class MenuItem : public Node {
 // An item drawn with one of three pictures: normal, selected (while pressed)
 // and disabled (a missing disabled picture falls back to normal).
 class MenuItemImage : public MenuItem {
-  public:
+public:
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const std::string& disabled = "", Callback callback = nullptr);
     // From sprites (layouts use this).
@@ -55,13 +55,13 @@ class MenuItemImage : public MenuItem {
     void selected() override;
     void unselected() override;
 
-  private:
+private:
     void updateImagesVisibility();
     RefPtr<Sprite> normal_, selected_, disabled_;
 };
 
 class Menu : public Layer {
-  public:
+public:
     static Menu* create() { return createAutoreleased<Menu>(); }
     bool init() override;
     bool isEnabled() const { return enabled_; }
@@ -73,7 +73,7 @@ class Menu : public Layer {
     void onTouchCancelled(const Touch& touch) override;
     void onExit() override;
 
-  private:
+private:
     MenuItem* itemForTouch(const Touch& touch);
     RefPtr<MenuItem> selectedItem_;
     bool enabled_ = true;

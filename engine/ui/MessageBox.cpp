@@ -41,7 +41,7 @@ Node* picture(const std::string& file, const Size& size, const Color4B& fallback
 // It claims every touch while it is shown; a touch that begins and ends on
 // OK closes it.
 class MessageBoxLayer : public Layer {
-  public:
+public:
     bool init(const std::string& text, const std::string& title);
     const MessageBoxInfo& info() const { return info_; }
     void dismiss();
@@ -51,7 +51,7 @@ class MessageBoxLayer : public Layer {
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
-  private:
+private:
     bool overOk(const Touch& touch) const {
         return ok_->worldBoundingBox().containsPoint(touch.location);
     }
@@ -93,6 +93,7 @@ bool MessageBoxLayer::init(const std::string& text, const std::string& title) {
 
     Node* panel =
         picture("common/msgbox_panel.png", Size(panelWidth, panelHeight), {255, 248, 244, 255});
+    panel->setName("messageBoxPanel");
     panel->setPosition(win.width / 2, win.height / 2);
     addChild(panel);
     float top = panelHeight - kPadding;
@@ -105,6 +106,7 @@ bool MessageBoxLayer::init(const std::string& text, const std::string& title) {
     panel->addChild(textLabel, 1);
 
     ok_ = Node::create();
+    ok_->setName("messageBoxOk");
     ok_->setAnchorPoint({0.5f, 0.5f});
     ok_->setContentSize(kOkSize);
     ok_->setPosition(panelWidth / 2, kPadding + kOkSize.height / 2);

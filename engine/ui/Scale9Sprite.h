@@ -10,7 +10,7 @@
 namespace gv {
 
 class Scale9Sprite : public Node {
-  public:
+public:
     // capInsets is the stretchable middle rectangle in points, measured from
     // the picture's top-left corner; an empty rectangle means the middle third.
     static Scale9Sprite* create(const std::string& file, const Rect& capInsets = Rect());
@@ -26,7 +26,7 @@ class Scale9Sprite : public Node {
 
     void draw(Renderer& renderer, const Affine& world, const Color4B& color) override;
 
-  private:
+private:
     RefPtr<SpriteFrame> frame_;
     Rect capInsets_;
     Size originalSize_;

@@ -28,7 +28,7 @@ struct Touch {
 };
 
 class TouchHandler {
-  public:
+public:
     virtual ~TouchHandler() = default;
     // Return true to claim the touch.
     virtual bool onTouchBegan(const Touch& touch) = 0;
@@ -40,7 +40,7 @@ class TouchHandler {
 };
 
 class TouchDispatcher {
-  public:
+public:
     void addHandler(TouchHandler* handler, int priority, bool swallows);
     void removeHandler(TouchHandler* handler);
     void setPriority(TouchHandler* handler, int priority);
@@ -53,7 +53,7 @@ class TouchDispatcher {
     void touchCancelled(int id, Vec2 location);
     void clear();
 
-  private:
+private:
     struct Entry {
         TouchHandler* handler;
         int priority;
