@@ -102,6 +102,10 @@ struct AlignCase {
     float x, y;  // where the text's centre should fall in the box, 0..1 from the top left
 };
 
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "at " << c.x << ", " << c.y;
+}
+
 class LabelAlignment : public TextFixture, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(LabelAlignment, PlacesTextInsideTheBox) {

@@ -21,6 +21,10 @@ std::vector<std::string> wrapped(const std::string& utf8, float width) {
     return out;
 }
 
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LineBreak : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreak, BreaksAsExpected) {

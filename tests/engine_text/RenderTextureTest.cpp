@@ -12,6 +12,10 @@ struct SaveCase {
     int tolerance;      // JPEG is lossy
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 class RenderTextureSave : public TextFixture, public ::testing::WithParamInterface<SaveCase> {};
 
 bool near(Color4B got, Color4B want, int tolerance) {
@@ -49,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(Formats, RenderTextureSave,
                                            SaveCase{"half.png", 320, 480, 0}));
 
 class RenderTextureTest : public TextFixture {};
+
+TEST_F(RenderTextureTest, WorksOnAWindowsRenderer) {
+    // Needs a display (xvfb-run); without one there is no window to try.
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = WindowSurface::create("render texture test", 320, 480);
+    ASSERT_NE(window, nullptr);
+    Director::instance().setSurface(std::move(window));
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({0, 0, 200, 255}, 160, 480));
+    RefPtr<RenderTexture> target = RenderTexture::create(320, 480);
+    ASSERT_NE(target, nullptr);
+    target->render(scene);
+    ASSERT_TRUE(target->saveToFile(path("window.png")));
+    SurfacePtr shot = loadRgba(path("window.png"));
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(pixelAt(shot.get(), 40, 240), {0, 0, 200, 255}, 0));
+    EXPECT_TRUE(near(pixelAt(shot.get(), 280, 240), {0, 0, 0, 255}, 0));
+}
 
 TEST_F(RenderTextureTest, LeavesTheFrameAlone) {
     // Draw a frame, then render something else off screen: the frame's
