@@ -107,6 +107,11 @@ void ControlButton::setPreferredSize(const Size& size) {
     needsLayout();
 }
 
+void ControlButton::setAdjustBackgroundImage(bool adjust) {
+    adjustBackground_ = adjust;
+    needsLayout();
+}
+
 void ControlButton::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) onTouchCancelled(Touch{});

@@ -36,7 +36,8 @@ public:
     void setPreferredSize(const Size& size);
     const Size& preferredSize() const { return preferredSize_; }
     void setZoomOnTouchDown(bool zoom) { zoomOnTouchDown_ = zoom; }
-    void setAdjustBackgroundImage(bool adjust) { adjustBackground_ = adjust; }
+    // On: the background grows to hold the title plus margins.
+    void setAdjustBackgroundImage(bool adjust);
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);

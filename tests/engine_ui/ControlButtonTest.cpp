@@ -118,6 +118,7 @@ TEST_F(ControlButtonTest, DrawsItsBackgroundAtThePreferredSizeGrowingOnlyForTheT
     EXPECT_EQ(b->contentSize().height, 40);
 
     b->setAdjustBackgroundImage(false);
+    EXPECT_EQ(b->contentSize(), Size(100, 40));
     b->setPreferredSize({80, 34});
     EXPECT_EQ(b->contentSize(), Size(80, 34));
     EXPECT_EQ(bg->contentSize(), Size(80, 34));
