@@ -154,5 +154,13 @@ TEST_F(LabelBMFontTest, GlyphsOfEveryPageTakeColourAndOpacity) {
     }
 }
 
+TEST_F(LabelBMFontTest, GameFontLoadsFromTheResourceTree) {
+    // Found through the "hd" search path, its page next to it.
+    LabelBMFont* label = LabelBMFont::create("120", "ccbResources/aquarius_num_small_100.fnt");
+    EXPECT_EQ(label->children().size(), 3u);
+    EXPECT_FLOAT_EQ(label->contentSize().height, 50);  // 100 px lines at scale 2
+    EXPECT_TRUE(loggedLines().empty());
+}
+
 }  // namespace
 }  // namespace gv::testing
