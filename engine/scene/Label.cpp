@@ -18,7 +18,7 @@ namespace gv {
 
 namespace {
 
-constexpr const char* kSystemFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+constexpr const char* kSystemFont = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 
 std::string& defaultFontFile() {
     static std::string path;
@@ -67,11 +67,11 @@ private:
         std::error_code ec;
         const std::string& preferred = defaultFontFile();
         if (!preferred.empty() && std::filesystem::is_regular_file(preferred, ec)) return preferred;
-        std::string bundled = FileUtils::instance().fullPathForFilename("fonts/ipag.ttf");
+        std::string bundled = FileUtils::instance().fullPathForFilename("fonts/ipagp.ttf");
         if (!bundled.empty()) return bundled;
         if (std::filesystem::is_regular_file(kSystemFont, ec)) return kSystemFont;
         if (!reportedMissing_)
-            logLine("text labels: no font file (tried " + preferred + ", fonts/ipag.ttf, " +
+            logLine("text labels: no font file (tried " + preferred + ", fonts/ipagp.ttf, " +
                     kSystemFont + ")");
         reportedMissing_ = true;
         return {};

@@ -45,7 +45,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     } else {
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::SdlMixerBackend>());
     }
-    gv::LabelTTF::setDefaultFontFile(options_.resourceDir + "/fonts/ipag.ttf");
+    gv::LabelTTF::setDefaultFontFile(options_.resourceDir + "/fonts/ipagp.ttf");
 }
 
 GameSession::~GameSession() {

@@ -33,7 +33,7 @@ protected:
         writeFile("dot.png", std::string(reinterpret_cast<const char*>(kDot), sizeof kDot));
         FileUtils::instance().setResourceRoot(dir_.string());
         FileUtils::instance().setSearchPaths({});
-        LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipag.ttf");
+        LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
     }
     void TearDown() override {
         EngineFixture::TearDown();

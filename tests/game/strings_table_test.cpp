@@ -7,6 +7,7 @@ namespace glintvale {
 namespace {
 
 struct LineCase {
+    const char* name;
     const char* file;
     const char* key;
     const char* expected;
@@ -24,24 +25,25 @@ TEST_P(StringsTableTest, ParsesLikeTheGameExpects) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, StringsTableTest,
     ::testing::Values(
-        LineCase{"\"greeting\" = \"Hello\";", "greeting", "Hello"},
+        LineCase{"plain", "\"greeting\" = \"Hello\";", "greeting", "Hello"},
         // One yen-n pair becomes a line feed; two in a row become two.
-        LineCase{"\"two\" = \"a\xC2\xA5nb\";", "two", "a\nb"},
-        LineCase{"\"pair\" = \"a\xC2\xA5n\xC2\xA5nb\";", "pair", "a\n\nb"},
+        LineCase{"yenN", "\"two\" = \"a\xC2\xA5nb\";", "two", "a\nb"},
+        LineCase{"twoYenN", "\"pair\" = \"a\xC2\xA5n\xC2\xA5nb\";", "pair", "a\n\nb"},
         // A backslash-n stays as it is.
-        LineCase{"\"slash\" = \"a\\nb\";", "slash", "a\\nb"},
+        LineCase{"backslashN", "\"slash\" = \"a\\nb\";", "slash", "a\\nb"},
         // The character right before "=" is always dropped.
-        LineCase{"key=value", "ke", "value"},
-        LineCase{"key=value", "key", "<absent>"},
+        LineCase{"noSpaceDropsLastKeyChar", "key=value", "ke", "value"},
+        LineCase{"noSpaceFullKeyAbsent", "key=value", "key", "<absent>"},
         // Trailing quote, semicolon and spaces all go.
-        LineCase{"\"k\" = \"v\";   ", "k", "v"},
+        LineCase{"trailingSpaces", "\"k\" = \"v\";   ", "k", "v"},
         // The first definition wins.
-        LineCase{"\"k\" = \"first\";\n\"k\" = \"second\";", "k", "first"},
+        LineCase{"firstWins", "\"k\" = \"first\";\n\"k\" = \"second\";", "k", "first"},
         // A carriage return before the line feed stays in the value.
-        LineCase{"\"k\" = \"v\";\r\n", "k", "v\";\r"},
+        LineCase{"carriageReturnKept", "\"k\" = \"v\";\r\n", "k", "v\";\r"},
         // Everything after the first "=" is the value.
-        LineCase{"\"eq\" = \"a=b\";", "eq", "a=b"},
-        LineCase{"/* comment */\n\n\"k\" = \"v\";", "k", "v"}));
+        LineCase{"equalsInValue", "\"eq\" = \"a=b\";", "eq", "a=b"},
+        LineCase{"comment", "/* comment */\n\n\"k\" = \"v\";", "k", "v"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(StringsTable, LogsOddLinesNamingTheFile) {
     gv::setLogEcho(false);

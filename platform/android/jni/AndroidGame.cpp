@@ -22,15 +22,18 @@ AndroidGame& AndroidGame::instance() {
     return game;
 }
 
+// A recreated activity sets both again; a game already running keeps its own.
 void AndroidGame::setPaths(const std::string& resourceDir, const std::string& writableDir) {
+    if (app_) return;
     auto& files = gv::FileUtils::instance();
     files.setResourceRoot(resourceDir);
     files.setWritablePath(writableDir);
-    gv::LabelTTF::setDefaultFontFile(resourceDir + "/fonts/ipag.ttf");
+    gv::LabelTTF::setDefaultFontFile(resourceDir + "/fonts/ipagp.ttf");
     gv::AudioEngine::instance().setBackend(std::make_unique<gv::SdlMixerBackend>());
 }
 
 void AndroidGame::setLocale(const std::string& locale) {
+    if (app_) return;
     gv::Application::setCurrentLanguage(gv::Application::languageFromLocale(locale));
 }
 
