@@ -120,7 +120,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions, the median stands for the run.
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
     }
     void printRatios() const {
         for (int n : {1000, 30000}) {
@@ -135,15 +138,21 @@ private:
     std::map<std::string, double> times_;
 };
 
+// Bytes in use on the heap, small blocks and mapped large ones.
+double heapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 void printSpriteMemory() {
     setup();
-    std::size_t before = mallinfo2().uordblks;
+    gv::ReleasePool::instance().drain();
+    double before = heapInUse();
     {
         gv::RefPtr<gv::Scene> scene = buildScene(30000);
         gv::ReleasePool::instance().drain();
-        std::size_t after = mallinfo2().uordblks;
         std::printf("heap taken by 30000 sprites: %.2f MiB\n",
-                    static_cast<double>(after - before) / (1024.0 * 1024.0));
+                    (heapInUse() - before) / (1024.0 * 1024.0));
     }
     std::FILE* status = std::fopen("/proc/self/status", "r");
     char line[256];

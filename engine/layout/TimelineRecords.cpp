@@ -55,7 +55,8 @@ std::vector<TimelineKeyframe> readKeyframes(const RecordReader& r, TimelinePrope
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& k = list[i];
         std::string at = where + "[" + std::to_string(i) + "]";
-        auto time = k.is_object() && k.contains("time") ? parseNumber(k["time"]) : std::nullopt;
+        std::optional<float> time;
+        if (k.is_object() && k.contains("time")) time = parseNumber(k["time"]);
         auto value =
             k.is_object() && k.contains("value") ? keyValue(property, k["value"]) : std::nullopt;
         if (!time || *time < 0 || *time > length || !value) {

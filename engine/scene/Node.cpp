@@ -148,8 +148,11 @@ Color3B Node::displayedColor() const {
 Affine Node::nodeToParentTransform() const {
     // Translate to position, rotate (clockwise), scale, then move the anchor
     // point to the origin.
-    float rad = -rotation_ * std::numbers::pi_v<float> / 180.f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        float rad = -rotation_ * std::numbers::pi_v<float> / 180.f;
+        cs = std::cos(rad), sn = std::sin(rad);
+    }
     Vec2 anchorPts = ignoreAnchor_ ? Vec2() : Vec2(anchorPoint_.x * contentSize_.width,
                                                    anchorPoint_.y * contentSize_.height);
     Affine t;
