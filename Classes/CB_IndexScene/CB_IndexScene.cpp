@@ -1,6 +1,7 @@
 #include "CB_IndexScene/CB_IndexScene.h"
 
 #include "app/GameApp.h"
+#include "app/HostCommands.h"
 #include "core/Clock.h"
 #include "core/Random48.h"
 
@@ -20,7 +21,7 @@ bool CB_IndexScene::onAssignMember(gv::Ref* target, const std::string& memberNam
 }
 
 void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
-    GameApp::shared()->NativeCommandFunction("gaView@index", "command");
+    commands::send(commands::gaView(view::kIndex));
 }
 
 void CB_IndexScene::onEnterTransitionDidFinish() {

@@ -1,6 +1,7 @@
 #include "CB_NameScene/CB_NameScene.h"
 
 #include "app/GameApp.h"
+#include "app/HostCommands.h"
 
 namespace glintvale {
 
@@ -14,7 +15,7 @@ bool CB_NameScene::onAssignMember(gv::Ref* target, const std::string& memberName
 void CB_NameScene::initFunction(int mode) {
     mode_ = mode;
     GameApp* app = GameApp::shared();
-    if (mode == 0) app->NativeCommandFunction("gaView@name", "command");
+    if (mode == 0) commands::send(commands::gaView(view::kName));
     if (popupText_)
         popupText_->setString(app->LocalizedString(mode == 1 ? "name_popup" : "name_popup_setting", ""));
 }

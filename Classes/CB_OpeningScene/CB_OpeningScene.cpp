@@ -2,6 +2,7 @@
 
 #include "CB_NameScene/CB_NameScene.h"
 #include "app/GameApp.h"
+#include "app/HostCommands.h"
 #include "app/Navigation.h"
 #include "core/Clock.h"
 #include "core/Random48.h"
@@ -16,8 +17,8 @@ bool CB_OpeningScene::init() {
 }
 
 void CB_OpeningScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
-    GameApp::shared()->NativeCommandFunction("admobAd@0", "command");
-    GameApp::shared()->NativeCommandFunction("gaView@op", "command");
+    commands::send(commands::admobAd(false));
+    commands::send(commands::gaView(view::kOpening));
 }
 
 bool CB_OpeningScene::onTouchBegan(const gv::Touch&) { return true; }

@@ -3,6 +3,7 @@
 #include "CB_NameScene/CB_NameScene.h"
 #include "app/DesignResolution.h"
 #include "app/HostBridge.h"
+#include "app/HostCommands.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
@@ -58,15 +59,15 @@ bool GameApp::applicationDidFinishLaunching() {
         store().setInt(keys::kDeleteAd, 1);
         store().flush();
     }
-    NativeCommandFunction("initAd", "command");
-    if (store().getInt(keys::kDeleteAd) == 1) NativeCommandFunction("admobAd@0", "command");
+    NativeCommandFunction(commands::initAd(), commands::kKind);
+    if (store().getInt(keys::kDeleteAd) == 1) NativeCommandFunction(commands::admobAd(false), commands::kKind);
 
     if (store().getInt(keys::kFirstFlg) == 1) {
         auto& audio = gv::AudioEngine::instance();
         if (store().getInt(keys::kBgmSetting) == 1) audio.setBackgroundMusicVolume(0);
         if (store().getInt(keys::kSeSetting) == 1) audio.setEffectsVolume(0);
         showFirstScreen(this, "CB_IndexScene", 0.5f, [](gv::Node*) {});
-        if (store().getInt(keys::kDeleteAd) != 1) NativeCommandFunction("icon1Ad@1", "command");
+        if (store().getInt(keys::kDeleteAd) != 1) NativeCommandFunction(commands::icon1Ad(true), commands::kKind);
     } else {
         store().setInt(keys::kGoodsShelf, 2);
         for (int idol = 1; idol <= 5; ++idol) {
