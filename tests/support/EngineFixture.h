@@ -9,6 +9,7 @@
 #include "core/Ref.h"
 #include "io/FileUtils.h"
 #include "platform/RenderSurface.h"
+#include "scene/Texture.h"
 
 namespace gv::testing {
 
@@ -28,6 +29,9 @@ protected:
     void TearDown() override {
         Director::instance().reset();
         ReleasePool::instance().drain();
+        // Cached textures belong to this test's renderer.
+        TextureCache::instance().removeAllTextures();
+        SpriteFrameCache::instance().removeAll();
     }
     // Runs n frames of 1/60 s.
     void frames(int n = 1) {
