@@ -86,7 +86,7 @@ std::string strReplaceFunction(std::string text, const std::string& from, const 
     return text;
 }
 
-std::vector<std::string> sortIdArrayFunction(const gv::ValueMap& table) {
+std::vector<std::string> sortIdArrayFunction(const gv::ValueMap& table, const std::string& source) {
     std::vector<std::pair<int, std::string>> byId;
     byId.reserve(table.size());
     for (const auto& [key, entry] : table) byId.emplace_back(entry["id"].asInt(), key);
@@ -100,7 +100,7 @@ std::vector<std::string> sortIdArrayFunction(const gv::ValueMap& table) {
     for (std::size_t i = 0; i < byId.size(); ++i) {
         if (!reported && byId[i].first != static_cast<int>(i)) {
             reported = true;
-            gv::logLine("item table: entry \"" + byId[i].second + "\" has id " +
+            gv::logLine(source + ": entry \"" + byId[i].second + "\" has id " +
                         std::to_string(byId[i].first) + ", ids should run 0 to " +
                         std::to_string(byId.size() - 1));
         }

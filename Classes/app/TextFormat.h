@@ -31,8 +31,11 @@ std::vector<std::string> splitStrFunction(const std::string& text, const std::st
 // never searched again.
 std::string strReplaceFunction(std::string text, const std::string& from, const std::string& to);
 
-// The keys of a table of entries, ordered by each entry's "id".
-std::vector<std::string> sortIdArrayFunction(const gv::ValueMap& table);
+// The keys of a table of entries, ordered by each entry's "id" (0 … n−1).
+// Ids outside that run are logged naming `source` (the table's file); every
+// key is still listed once, by id and then by number.
+std::vector<std::string> sortIdArrayFunction(const gv::ValueMap& table,
+                                             const std::string& source = "item table");
 
 // Ascending by integer value (leading digits, 0 when none), so "10" follows "9".
 void sortNumArrayFunction(std::vector<std::string>& keys);
