@@ -1,0 +1,763 @@
+#!/usr/bin/env python3
+"""Draws the idols' portraits (full body and list icon per look, plus the group) as SVG.
+
+Every figure is assembled from the same parts on one body rig, so the five share
+proportions; what tells them apart is hair, eyes, pose and costume colours, all
+taken from the character bible (docs/idols.md).
+
+Usage: chara.py OUT_DIR   (writes chara_full_<n>_<k>.svg and chara_icon_<n>_<k>.svg)
+"""
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True  # the build runs this from the source tree
+from idols import IDOLS, LINE, SKIN, SKIN_SHADE, SKIN_LINE, BLUSH, WHITE, CREAM, GROUP_CREAM
+
+FULL_W, FULL_H = 220, 400
+CX = 110  # the figure's centre line
+
+
+def num(v):
+    return f"{v:.1f}".rstrip("0").rstrip(".")
+
+
+def smooth(pts, closed=True, t=1 / 6):
+    """A soft path through points; a point (x, y, 'c') is a sharp corner."""
+    p = [(a[0], a[1], len(a) > 2) for a in pts]
+    n = len(p)
+
+    def at(i):
+        return p[i % n] if closed else p[max(0, min(n - 1, i))]
+
+    d = [f"M{num(p[0][0])},{num(p[0][1])}"]
+    for i in range(n if closed else n - 1):
+        a, b = at(i), at(i + 1)
+        pa, nb = at(i - 1), at(i + 2)
+        c1 = (a[0], a[1]) if a[2] else (a[0] + (b[0] - pa[0]) * t, a[1] + (b[1] - pa[1]) * t)
+        c2 = (b[0], b[1]) if b[2] else (b[0] - (nb[0] - a[0]) * t, b[1] - (nb[1] - a[1]) * t)
+        d.append(f"C{num(c1[0])},{num(c1[1])} {num(c2[0])},{num(c2[1])} {num(b[0])},{num(b[1])}")
+    return " ".join(d) + (" Z" if closed else "")
+
+
+def mirror(pts):
+    return [(2 * CX - q[0],) + tuple(q[1:]) for q in pts]
+
+
+def tube(pts, widths, cap_start=True, cap_end=True):
+    """Outline of a limb along a polyline, tapering through the given widths."""
+    left, right = [], []
+    n = len(pts)
+    for i, (x, y) in enumerate(pts):
+        a = pts[max(0, i - 1)]
+        b = pts[min(n - 1, i + 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        w = widths[i] / 2
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+
+    def cap(p, q, w, direction):
+        # half circle of radius w around p, bulging away from q
+        dx, dy = p[0] - q[0], p[1] - q[1]
+        ln = math.hypot(dx, dy) or 1
+        ux, uy = dx / ln * direction, dy / ln * direction
+        return [(p[0] + ux * w * 0.9, p[1] + uy * w * 0.9)]
+
+    out = []
+    if cap_start:
+        out += cap(pts[0], pts[1], widths[0] / 2, 1)
+    out += left
+    if cap_end:
+        out += cap(pts[-1], pts[-2], widths[-1] / 2, 1)
+    out += list(reversed(right))
+    return smooth(out)
+
+
+class Canvas:
+    """Collects SVG elements; ids are prefixed so several figures share one file."""
+
+    def __init__(self, prefix):
+        self.prefix = prefix
+        self.defs = []
+        self.body = []
+        self.count = 0
+
+    def uid(self):
+        self.count += 1
+        return f"{self.prefix}{self.count}"
+
+    def raw(self, s):
+        self.body.append(s)
+
+    def path(self, d, fill="none", stroke=None, width=1.5, extra=""):
+        s = f'<path d="{d}" fill="{fill}"'
+        if stroke:
+            s += f' stroke="{stroke}" stroke-width="{num(width)}" stroke-linejoin="round" stroke-linecap="round"'
+        self.body.append(s + f"{extra}/>")
+
+    def piece(self, d, fill, shade=None, off=(3, 2.5), shadows=(), lights=(), lines=(),
+              line=LINE, width=1.5):
+        """A flat area with a cel shadow along its lower right rim and an outline."""
+        cid = self.uid()
+        self.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+        if shade:
+            self.path(d, shade)
+            self.body.append(f'<g clip-path="url(#{cid})">')
+            self.path(d, fill, extra=f' transform="translate({num(-off[0])},{num(-off[1])})"')
+        else:
+            self.path(d, fill)
+            self.body.append(f'<g clip-path="url(#{cid})">')
+        for s in shadows:
+            self.path(s, shade)
+        for s, colour in lights:
+            self.path(s, colour)
+        for s, colour, w in lines:
+            self.path(s, stroke=colour, width=w)
+        self.body.append("</g>")
+        if line:
+            self.path(d, stroke=line, width=width)
+
+    def svg(self, w, h, inner=None):
+        content = inner if inner is not None else "\n".join(self.body)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+                f'<defs>{"".join(self.defs)}</defs>\n{content}\n</svg>\n')
+
+
+# --- the face -----------------------------------------------------------------
+
+FACE = ("M77,62 C77,85 95,101 110,102 C125,101 143,85 143,62 "
+        "C143,40 128,30 110,30 C92,30 77,40 77,62 Z")
+
+
+def eye(c, x, y, idol, right):
+    """One eye: white, iris in the idol's colour, pupil, two highlights, lash line."""
+    s = -1 if right else 1  # outer corner direction (towards the face edge)
+    s = s * -1
+    kind = idol["eyes"]
+    ry = {"round": 11, "calm": 9.5, "sharp": 10, "soft": 10}[kind]
+    tilt = {"round": 0, "calm": 0, "sharp": -2.5, "soft": 2.5}[kind]
+    lid = {"round": 0, "calm": 2.5, "sharp": 1, "soft": 1.5}[kind]
+    ox = x + s * 9  # outer corner
+    ix = x - s * 8  # inner corner
+    top = y - ry + lid
+    white = smooth([(ix, y + 1), (x - s * 4, top + 1), (x + s * 3, top), (ox, y - 3 + tilt),
+                    (x + s * 6, y + ry - 3), (x, y + ry), (x - s * 5, y + ry - 2)])
+    cid = c.uid()
+    c.defs.append(f'<clipPath id="{cid}"><path d="{white}"/></clipPath>')
+    c.path(white, WHITE)
+    c.raw(f'<g clip-path="url(#{cid})">')
+    iris_cy = y + 1.5
+    c.raw(f'<ellipse cx="{num(x)}" cy="{num(iris_cy)}" rx="7.2" ry="{num(ry - 0.5)}" fill="{idol["eye"]}"/>')
+    c.raw(f'<ellipse cx="{num(x)}" cy="{num(iris_cy - ry * 0.45)}" rx="7.2" ry="{num(ry * 0.5)}" '
+          f'fill="{idol["eye_deep"]}" opacity="0.55"/>')
+    c.raw(f'<ellipse cx="{num(x)}" cy="{num(iris_cy + 0.5)}" rx="3.4" ry="{num(ry * 0.45)}" fill="{idol["eye_deep"]}"/>')
+    c.raw(f'<ellipse cx="{num(x)}" cy="{num(iris_cy + ry * 0.55)}" rx="4.5" ry="2.2" fill="{WHITE}" opacity="0.35"/>')
+    c.raw(f'<ellipse cx="{num(x)}" cy="{num(iris_cy)}" rx="7.2" ry="{num(ry - 0.5)}" fill="none" '
+          f'stroke="{idol["eye_deep"]}" stroke-width="1"/>')
+    c.raw("</g>")
+    c.raw(f'<circle cx="{num(x - 2.6)}" cy="{num(iris_cy - ry * 0.35)}" r="2.8" fill="{WHITE}"/>')
+    c.raw(f'<circle cx="{num(x + 2.8)}" cy="{num(iris_cy + ry * 0.4)}" r="1.3" fill="{WHITE}"/>')
+    # upper lash line, thicker towards the outer corner with a little flick
+    lash = smooth([(ix - s * 0.5, y + 1.5, "c"), (x - s * 4, top), (x + s * 3, top - 1.2), (ox + s * 1.5, y - 4.5 + tilt, "c"),
+                   (ox - s * 0.5, y - 1.5 + tilt, "c"), (x + s * 3, top + 1.6), (x - s * 4, top + 2.2)])
+    c.path(lash, LINE)
+    c.path(smooth([(x - s * 4, y + ry - 1.2), (x + s * 1, y + ry + 0.2), (x + s * 5, y + ry - 2)], closed=False),
+           stroke=LINE, width=0.9)
+
+
+def face(c, idol, look):
+    # ears sit behind the face edge
+    for ex in (76, 144):
+        c.raw(f'<ellipse cx="{ex}" cy="76" rx="5" ry="7.5" fill="{SKIN}" stroke="{LINE}" stroke-width="1.5"/>')
+    c.piece(FACE, SKIN, SKIN_SHADE, off=(3, 2), line=LINE)
+    for bx in (91, 129):
+        c.raw(f'<ellipse cx="{bx}" cy="89" rx="7" ry="4" fill="{BLUSH}" opacity="0.6"/>')
+        c.path(f"M{bx - 3},88 l-1.5,2.5 M{bx},88 l-1.5,2.5 M{bx + 3},88 l-1.5,2.5", stroke=WHITE, width=0.8)
+    eye(c, 96, 77, idol, False)
+    eye(c, 124, 77, idol, True)
+    # brows: short soft strokes in the hair's shadow colour
+    c.path("M89,62.5 Q95,60 101,62", stroke=idol["hair_deep"], width=1.6)
+    c.path("M119,62 Q125,60 131,62.5", stroke=idol["hair_deep"], width=1.6)
+    c.path("M110.5,85.5 l-1,2", stroke=SKIN_LINE, width=1.2)
+    mouth = idol["mouth"]
+    if mouth == "grin":
+        d = "M102,91.5 Q110,93 118,91.5 Q117,99.5 110,99.5 Q103,99.5 102,91.5 Z"
+    elif mouth == "small":
+        d = "M105,92.5 Q110,93.5 115,92.5 Q114,97 110,97 Q106,97 105,92.5 Z"
+    else:
+        d = "M103.5,92 Q110,93.2 116.5,92 Q115.5,98.5 110,98.5 Q104.5,98.5 103.5,92 Z"
+    cid = c.uid()
+    c.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+    c.path(d, "#C9566F")
+    c.raw(f'<g clip-path="url(#{cid})"><ellipse cx="110" cy="99.5" rx="5" ry="3.2" fill="#F48FA2"/>'
+          f'<rect x="100" y="90" width="20" height="2.6" fill="{WHITE}"/></g>')
+    c.path(d, stroke=LINE, width=1.2)
+    if idol.get("fang"):
+        c.path("M113.5,92.4 l1,2.3 l1,-2.5 Z", WHITE, stroke=LINE, width=0.6)
+    if look == 2 and idol.get("glasses_look2"):
+        for gx in (96, 124):
+            c.raw(f'<ellipse cx="{gx}" cy="78" rx="12" ry="11" fill="{WHITE}" fill-opacity="0.12" '
+                  f'stroke="{idol["deep"]}" stroke-width="2"/>')
+            c.path(f"M{gx - 8},72 l3,-3", stroke=WHITE, width=1.3)
+        c.path("M108,77 Q110,75.5 112,77", stroke=idol["deep"], width=1.8)
+        c.path("M84,76 L78,74 M136,76 L142,74", stroke=idol["deep"], width=1.8)
+
+
+# --- hair -------------------------------------------------------------------------
+
+def hair_piece(c, pts, idol, gloss=None, strands=(), off=(3, 3)):
+    d = smooth(pts)
+    lights = []
+    if gloss:
+        lights.append((gloss, WHITE))
+    c.piece(d, idol["hair"], idol["hair_deep"], off=off,
+            lights=[(g, "#FFFFFF") for g in ([gloss] if gloss else [])],
+            lines=[(s, idol["hair_deep"], 1) for s in strands], line=LINE)
+
+
+def gloss_band(y=42, x0=84, x1=136, h=4):
+    """The shine across the top of the hair: a row of soft ticks."""
+    parts = []
+    n = 5
+    for i in range(n):
+        x = x0 + (x1 - x0) * i / (n - 1)
+        yy = y + abs(i - (n - 1) / 2) * 2.2
+        parts.append(f"M{num(x - 3)},{num(yy)} Q{num(x)},{num(yy - h)} {num(x + 3)},{num(yy)} "
+                     f"Q{num(x)},{num(yy - h * 0.2)} {num(x - 3)},{num(yy)} Z")
+    return " ".join(parts)
+
+
+def fringe(kind):
+    """Cap and fringe of the front hair, from the left side lock round to the right."""
+    cap = [(70, 62), (74, 40), (90, 24), (110, 19), (130, 24), (146, 40), (150, 62)]
+    if kind == "swept":  # side fringe sweeping to the viewer's right
+        return ([(74, 100, "c"), (70, 80)] + cap + [(149, 84), (144, 100, "c"), (140, 80), (139, 60),
+                (134, 68, "c"), (128, 46), (118, 64, "c"), (112, 44), (100, 60, "c"), (96, 42),
+                (86, 58, "c"), (84, 44), (80, 62), (80, 82)])
+    if kind == "straight":  # blunt fringe
+        return ([(74, 104, "c"), (70, 80)] + cap + [(150, 84), (146, 104, "c"), (141, 84), (141, 62),
+                (136, 63, "c"), (132, 52), (124, 64, "c"), (118, 52), (110, 64, "c"), (102, 52),
+                (96, 64, "c"), (88, 52), (84, 63, "c"), (80, 62), (79, 84)])
+    if kind == "part":  # centre part, curtains either side
+        return ([(76, 108, "c"), (70, 82)] + cap + [(150, 82), (144, 108, "c"), (140, 86), (140, 64),
+                (134, 62, "c"), (128, 44), (120, 58, "c"), (114, 38), (110, 34, "c"), (106, 38),
+                (100, 58, "c"), (92, 44), (86, 62, "c"), (80, 64), (80, 86)])
+    if kind == "tufty":  # short, spiky
+        return ([(76, 94, "c"), (70, 78)] + cap + [(150, 78), (145, 94, "c"), (140, 76), (140, 60),
+                (134, 62, "c"), (130, 48), (122, 61, "c"), (116, 46), (108, 60, "c"), (100, 46),
+                (94, 60, "c"), (90, 48), (84, 62, "c"), (80, 76)])
+    if kind == "pinned":  # fringe pinned back, forehead shows
+        return ([(72, 100, "c"), (68, 80)] + cap + [(152, 80), (148, 100, "c"), (141, 82), (140, 58),
+                (132, 46), (122, 44, "c"), (114, 40), (104, 44), (92, 42, "c"), (84, 48), (80, 60), (79, 80)])
+    if kind == "back":  # fringe held back by a headband, short wisps
+        return ([(76, 96, "c"), (70, 80)] + cap + [(150, 80), (145, 96, "c"), (141, 78), (140, 56),
+                (134, 50, "c"), (126, 44), (110, 42), (94, 44), (86, 50, "c"), (80, 56), (80, 78)])
+    raise ValueError(kind)
+
+
+def draw_back_hair(c, idol, look):
+    style = idol["style"][look - 1]
+    h, deep = idol["hair"], idol["hair_deep"]
+    back_cap = [(68, 70), (72, 38), (92, 20), (110, 16), (128, 20), (148, 38), (152, 70)]
+    if style == "twintails":
+        for s in (1, -1):
+            pts = [(78, 38), (64, 44), (52, 72), (48, 110), (54, 150), (46, 186, "c"), (62, 160),
+                   (70, 124), (70, 86), (80, 54)]
+            if s < 0:
+                pts = mirror(pts)
+            hair_piece(c, pts, idol, strands=[smooth(
+                [(q[0], q[1]) for q in ([(66, 60), (58, 100), (58, 150)] if s > 0 else mirror([(66, 60), (58, 100), (58, 150)]))],
+                closed=False)])
+        hair_piece(c, back_cap + [(150, 98), (70, 98)], idol)
+    elif style == "buns":
+        for s in (1, -1):
+            tail = [(80, 32), (66, 40), (60, 70), (62, 108), (56, 134, "c"), (72, 112), (76, 74), (84, 44)]
+            hair_piece(c, tail if s > 0 else mirror(tail), idol)
+        hair_piece(c, back_cap + [(150, 98), (70, 98)], idol)
+    elif style == "long":
+        pts = [(70, 60), (74, 34), (92, 18), (110, 14), (128, 18), (146, 34), (150, 60), (154, 110),
+               (158, 160), (156, 200, "c"), (144, 192), (134, 200, "c"), (122, 190), (98, 190),
+               (86, 200, "c"), (76, 192), (64, 200, "c"), (62, 160), (66, 110)]
+        hair_piece(c, pts, idol, strands=[smooth([(80, 110), (76, 150), (74, 190)], closed=False),
+                                          smooth([(140, 110), (144, 150), (146, 190)], closed=False)])
+    elif style == "ponytail_high":
+        tail = [(112, 24), (136, 14), (160, 30), (168, 70), (164, 120), (170, 150, "c"), (152, 128),
+                (150, 84), (140, 52), (126, 40)]
+        hair_piece(c, tail, idol, strands=[smooth([(150, 40), (158, 80), (160, 120)], closed=False)])
+        hair_piece(c, back_cap + [(150, 96), (70, 96)], idol)
+    elif style == "ponytail":
+        tail = [(140, 32), (160, 40), (170, 72), (166, 110), (172, 146, "c"), (154, 126), (150, 90),
+                (146, 60)]
+        hair_piece(c, tail, idol, strands=[smooth([(156, 56), (160, 90), (162, 124)], closed=False)])
+        hair_piece(c, back_cap + [(150, 96), (70, 96)], idol)
+    elif style == "braid":
+        # segments of a braid swinging from the tie
+        x, y = 152, 44
+        for i in range(6):
+            r = 9 - i * 0.6
+            nx, ny = x + 3 + i * 0.6, y + 15
+            seg = smooth([(x, y - 2), (x + r, y + 6), (nx + 1, ny + 2, "c"), (x - r + 3, y + 8)])
+            c.piece(seg, h, deep, off=(2, 2))
+            x, y = nx, ny
+        c.piece(smooth([(x - 4, y - 2), (x + 5, y - 2), (x + 7, y + 14, "c"), (x, y + 8), (x - 6, y + 14, "c")]),
+                h, deep, off=(2, 2))
+        hair_piece(c, back_cap + [(150, 96), (70, 96)], idol)
+    elif style in ("short", "shortlong"):
+        drop = 100 if style == "short" else 112
+        pts = back_cap + [(152, 88), (150, drop, "c"), (142, drop - 8), (136, drop + 2, "c"), (126, drop - 6),
+                          (94, drop - 6), (84, drop + 2, "c"), (78, drop - 8), (70, drop, "c"), (68, 88)]
+        hair_piece(c, pts, idol)
+    elif style in ("bob", "bobtuck"):
+        pts = [(64, 70), (70, 36), (90, 18), (110, 14), (130, 18), (150, 36), (156, 70), (158, 96),
+               (148, 110), (132, 108), (88, 108), (72, 110), (62, 96)]
+        hair_piece(c, pts, idol)
+    else:
+        raise ValueError(style)
+
+
+def draw_front_hair(c, idol, look):
+    style = idol["style"][look - 1]
+    h, deep = idol["hair"], idol["hair_deep"]
+    kind = idol["fringe"][look - 1]
+    if style in ("bob", "bobtuck"):
+        # the bob's rounded sides curl in towards the chin
+        left = [(66, 66), (70, 96), (78, 108, "c"), (86, 100), (82, 76), (84, 56)]
+        right = mirror(left)
+        if style == "bobtuck":  # tucked behind the ear on her right (viewer's left)
+            left = [(70, 60), (72, 72), (78, 70), (82, 56)]
+        for side in (left, right):
+            c.piece(smooth(side), h, deep, off=(2, 2))
+    pts = fringe(kind)
+    gloss = gloss_band()
+    hair_piece(c, pts, idol, gloss=gloss, strands=[
+        smooth([(110, 20), (106, 34), (102, 48)], closed=False),
+        smooth([(124, 24), (126, 36), (128, 48)], closed=False)])
+    if style == "tufty" or idol.get("ahoge"):
+        tall = 1.35 if look == 2 else 1.0
+        top = 19 - 18 * tall
+        c.piece(smooth([(106, 21, "c"), (104, top + 6), (116, top, "c"), (110, top + 8), (114, 21, "c")]),
+                h, deep, off=(1.5, 1.5))
+    if style in ("short", "shortlong"):
+        for s in (1, -1):
+            tuft = [(72, 86), (66, 102, "c"), (78, 96), (80, 108, "c"), (84, 92)]
+            c.piece(smooth(tuft if s > 0 else mirror(tuft)), h, deep, off=(1.5, 1.5))
+
+
+def accessories(c, idol, look):
+    """Head pieces that stay with the idol in every costume."""
+    main, light, deep = idol["colour"], idol["light"], idol["deep"]
+    style = idol["style"][look - 1]
+    if style == "twintails":
+        for x, y, s in ((74, 40, 1), (146, 40, -1)):
+            bow(c, x, y, main, deep, s)
+            star(c, x + 6 * s, y - 10, 4.5, "#FFE38A")
+    if style == "buns":
+        for x in (82, 138):
+            c.piece(smooth([(x - 14, 30), (x - 10, 14), (x, 8), (x + 10, 14), (x + 14, 30), (x, 38)]),
+                    idol["hair"], idol["hair_deep"], off=(2.5, 2.5),
+                    lines=[(f"M{x - 8},22 Q{x},16 {x + 8},22", idol["hair_deep"], 1)])
+        bow(c, 150, 30, main, deep, -1, scale=0.8)
+        star(c, 72, 22, 4, "#FFE38A")
+    if style in ("long", "ponytail_high"):
+        c.path("M72,52 C78,22 142,22 148,52", stroke=LINE, width=6.5)
+        c.path("M72,52 C78,22 142,22 148,52", stroke=main, width=3.8)
+        c.path("M80,38 C90,28 100,26 108,25.5", stroke=WHITE, width=1.1)
+    if style == "ponytail":
+        c.piece(smooth([(138, 30), (146, 24), (154, 30), (154, 40), (146, 44), (138, 40)]), main, deep,
+                off=(2, 2), lines=[("M142,30 L146,40 M148,28 L151,40", deep, 1)])
+    if style == "braid":
+        c.path("M70,58 C74,24 146,24 150,58", stroke=LINE, width=8.5)
+        c.path("M70,58 C74,24 146,24 150,58", stroke=main, width=5.8)
+        c.path("M80,42 C88,32 98,28 106,28", stroke=WHITE, width=1.2)
+        c.piece(smooth([(146, 38), (154, 34), (160, 42), (156, 50), (148, 48)]), main, deep, off=(2, 2))
+    if style == "ponytail_high":
+        c.piece(smooth([(128, 20), (136, 12), (146, 16), (146, 26), (136, 30)]), main, deep, off=(2, 2))
+    if style in ("bob", "bobtuck"):
+        c.piece(smooth([(66, 40), (74, 20), (100, 8), (130, 8), (152, 18), (158, 34), (150, 40),
+                        (110, 38)]), main, deep, off=(2, 3),
+                lines=[("M84,22 C100,14 120,12 140,14", light, 1.5)])
+        c.raw(f'<circle cx="128" cy="9" r="3" fill="{deep}" stroke="{LINE}" stroke-width="1.2"/>')
+        c.raw(f'<circle cx="76" cy="33" r="4.2" fill="{light}" stroke="{LINE}" stroke-width="1.2"/>')
+        c.raw(f'<circle cx="76" cy="33" r="2" fill="{deep}"/>')
+    if style == "shortlong":
+        for x in (84, 136):
+            c.path(f"M{x - 6},44 L{x + 6},56 M{x + 6},44 L{x - 6},56", stroke=LINE, width=4)
+            c.path(f"M{x - 6},44 L{x + 6},56 M{x + 6},44 L{x - 6},56", stroke=main, width=2.2)
+
+
+def bow(c, x, y, main, deep, s, scale=1.0):
+    k = scale
+    wing = [(x, y), (x - 16 * k, y - 12 * k), (x - 18 * k, y + 4 * k), (x - 6 * k, y + 5 * k)]
+    for w in (wing, [(2 * x - q[0], q[1]) for q in wing]):
+        c.piece(smooth(w), main, deep, off=(2, 2))
+    for t in ([(x - 2 * k, y + 3 * k), (x - 8 * k, y + 18 * k, "c"), (x - 1 * k, y + 15 * k), (x + 2 * k, y + 4 * k)],
+              [(x + 2 * k, y + 3 * k), (x + 9 * k, y + 17 * k, "c"), (x + 2 * k, y + 15 * k), (x - 1 * k, y + 4 * k)]):
+        c.piece(smooth(t), main, deep, off=(1.5, 1.5))
+    c.raw(f'<circle cx="{num(x)}" cy="{num(y + 1)}" r="{num(4 * k)}" fill="{deep}" stroke="{LINE}" stroke-width="1.3"/>')
+
+
+def star(c, x, y, r, fill):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append((x + rr * math.cos(a), y + rr * math.sin(a), "c"))
+    c.path(smooth(pts), fill, stroke=LINE, width=1)
+
+
+# --- the body -------------------------------------------------------------------
+
+ARM_W = [10, 9, 8]
+POSES = {
+    # (shoulder, elbow, wrist) per arm, viewer's left then viewer's right
+    "wave": [((86, 122), (62, 130), (58, 96)), ((134, 122), (146, 160), (142, 194))],
+    "hip": [((86, 122), (74, 158), (80, 192)), ((134, 122), (156, 150), (134, 174))],
+    "cheer": [((86, 122), (64, 112), (56, 76)), ((134, 122), (156, 112), (164, 76))],
+    "peace": [((86, 122), (68, 156), (90, 176)), ((134, 122), (160, 124), (150, 92))],
+    "shy": [((86, 122), (80, 158), (98, 178)), ((134, 122), (150, 134), (146, 102))],
+}
+
+
+def hand(c, x, y, ang, kind):
+    """A simple mitten hand with a thumb, turned to the arm's direction."""
+    g = f'<g transform="translate({num(x)},{num(y)}) rotate({num(ang)})">'
+    c.raw(g)
+    if kind == "open":
+        c.path(smooth([(-5, -2), (-6, 6), (-4, 12), (0, 13), (4, 12), (6, 6), (5, -2)]), SKIN, stroke=LINE, width=1.3)
+        c.path("M-2,8 L-2,12 M1,8 L1,12.5", stroke=SKIN_LINE, width=0.8)
+    elif kind == "peace":
+        c.path(smooth([(-5, -2), (-5.5, 6), (0, 9), (5.5, 6), (5, -2)]), SKIN, stroke=LINE, width=1.3)
+        for fx, ft in ((-2.2, 19), (2.4, 18)):
+            c.path(smooth([(fx - 2, 6), (fx - 2.2, ft - 1), (fx, ft + 1), (fx + 2.2, ft - 1), (fx + 2, 6)]), SKIN,
+                   stroke=LINE, width=1.2)
+    else:  # fist / relaxed
+        c.path(smooth([(-5, -2), (-6, 5), (-3, 10), (3, 10), (6, 5), (5, -2)]), SKIN, stroke=LINE, width=1.3)
+        c.path("M-3,5 Q0,7 3,5", stroke=SKIN_LINE, width=0.8)
+    c.raw("</g>")
+
+
+def arm(c, idol, costume, sh, el, wr, kind):
+    pts = [sh, el, wr]
+    d = tube(pts, ARM_W)
+    c.piece(d, SKIN, SKIN_SHADE, off=(2, 2))
+    ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])) - 90
+    hand(c, wr[0], wr[1], ang, kind)
+    # sleeve over the upper arm, ending at the elbow side of the upper arm
+    frac = costume["sleeve"]
+    if frac > 0:
+        ex = (sh[0] + (el[0] - sh[0]) * frac, sh[1] + (el[1] - sh[1]) * frac)
+        colour = costume["sleeve_colour"]
+        c.piece(tube([sh, ex], [17, 14 + costume["puff"]]), colour[0], colour[1], off=(2, 2))
+        if costume.get("cuff"):
+            ux, uy = ex[0] - sh[0], ex[1] - sh[1]
+            ln = math.hypot(ux, uy) or 1
+            a = (ex[0] - ux / ln * 2.5, ex[1] - uy / ln * 2.5)
+            c.piece(tube([a, ex], [14 + costume["puff"], 14 + costume["puff"]]), costume["cuff"], None, width=1.2)
+    return ang
+
+
+def legs(c, idol, costume):
+    sock_top = costume["sock"]  # y where the socks start
+    for s, (hip, knee, ank) in ((1, ((101, 206), (99, 300), (97, 370))), (-1, ((119, 206), (121, 300), (123, 370)))):
+        pts = [hip, knee, ank]
+        c.piece(tube(pts, [19, 12, 9], cap_start=False), SKIN, SKIN_SHADE, off=(2, 2))
+        if sock_top < 370:
+            t = (sock_top - knee[1]) / (ank[1] - knee[1])
+            top = (knee[0] + (ank[0] - knee[0]) * t, sock_top)
+            w = 12 + (9 - 12) * t
+            c.piece(tube([top, ank], [w + 1, 10], cap_start=False), costume["socks"], "#E9E1EE", off=(1.5, 1))
+            if costume.get("sock_trim"):
+                c.path(f"M{num(top[0] - w / 2 - 0.5)},{num(sock_top + 2)} L{num(top[0] + w / 2 + 0.5)},{num(sock_top + 2)}",
+                       stroke=costume["sock_trim"], width=2)
+        shoe(c, costume, ank[0], ank[1], s)
+
+
+def shoe(c, costume, x, y, s):
+    kind = costume["shoes"]
+    main, trim = costume["shoe_colour"]
+    toe = x - s * 11
+    if kind == "boot":
+        d = smooth([(x - 6, y - 14), (x + 6, y - 14), (x + 7, y + 6), (x + 4, y + 12), (toe, y + 13),
+                    (toe - s * 3, y + 8), (x - 7, y + 2)])
+    elif kind == "sneaker":
+        d = smooth([(x - 7, y - 10), (x + 7, y - 10), (x + 8, y + 8), (x + 5, y + 14), (toe - s * 1, y + 14),
+                    (toe - s * 4, y + 8), (x - 7, y + 3)])
+    else:  # loafer / mary jane
+        d = smooth([(x - 6, y - 2), (x + 6, y - 2), (x + 7, y + 8), (x + 4, y + 12), (toe, y + 12),
+                    (toe - s * 3, y + 7), (x - 6, y + 3)])
+    if s < 0:
+        # keep the toe pointing outward for both feet
+        pass
+    c.piece(d, main, costume["shoe_shade"], off=(2, 2))
+    if kind == "sneaker":
+        c.path(f"M{num(toe - s * 3)},{y + 11} L{num(x + 7.5)},{y + 11}", stroke=trim, width=3)
+        c.path(f"M{num(x - 4)},{y - 4} l5,2 M{num(x - 4)},{y} l5,2", stroke=costume.get("laces", [trim, trim])[0 if s > 0 else 1], width=1.4)
+    elif kind == "boot":
+        heart(c, x + 1, y - 2, 3, trim)
+    elif kind == "maryjane":
+        c.path(f"M{x - 6},{y + 1} L{x + 6},{y + 1}", stroke=trim, width=2)
+    else:
+        c.path(f"M{num(toe)},{y + 4} l{num(s * 8)},0", stroke=trim, width=1.5)
+
+
+def heart(c, x, y, r, fill):
+    c.path(f"M{num(x)},{num(y + r)} C{num(x - r * 2)},{num(y - r * 0.2)} {num(x - r * 0.8)},{num(y - r * 1.6)} "
+           f"{num(x)},{num(y - r * 0.5)} C{num(x + r * 0.8)},{num(y - r * 1.6)} {num(x + r * 2)},{num(y - r * 0.2)} "
+           f"{num(x)},{num(y + r)} Z", fill, stroke=LINE, width=0.8)
+
+
+TORSO = smooth([(98, 112), (86, 120, "c"), (84, 132), (92, 150), (96, 172), (94, 196), (126, 196), (124, 172),
+                (128, 150), (136, 132), (134, 120, "c"), (122, 112)])
+NECK = "M103,96 L103,116 Q110,121 117,116 L117,96 Z"
+
+
+def skirt(c, costume):
+    kind = costume["skirt"]
+    main, shade = costume["skirt_colour"]
+    if kind == "tiered":
+        under = smooth([(94, 196), (126, 196), (146, 246), (136, 250), (124, 246), (110, 251), (96, 246), (84, 250), (74, 246)])
+        c.piece(under, costume["frill"], "#EEE4EE", off=(2, 2))
+        top = smooth([(95, 178), (125, 178), (142, 234), (126, 238), (110, 234), (94, 238), (78, 234)])
+        c.piece(top, main, shade, off=(3, 3), lines=[("M104,186 L98,232 M116,186 L122,232", shade, 1)])
+    elif kind == "pleated":
+        d = smooth([(95, 178, "c"), (125, 178, "c"), (146, 262, "c"), (74, 262, "c")])
+        lines = [(f"M{x},{186} L{x + (x - 110) * 0.6},{260}", shade, 1) for x in (98, 104, 110, 116, 122)]
+        c.piece(d, main, shade, off=(4, 3), lines=lines)
+        c.path("M75,259 L145,259", stroke=costume["trim"], width=2) if costume.get("trim") else None
+    elif kind == "aline":
+        d = smooth([(95, 178, "c"), (125, 178, "c"), (144, 250, "c"), (76, 250, "c")])
+        c.piece(d, main, shade, off=(4, 3), lines=[("M78,244 L142,244", costume["trim"], 3)])
+    elif kind == "long":
+        d = smooth([(95, 176, "c"), (125, 176, "c"), (140, 240), (150, 318, "c"), (128, 322), (110, 318),
+                    (92, 322), (70, 318, "c"), (80, 240)])
+        c.piece(d, main, shade, off=(4, 3), lines=[("M84,292 Q110,300 136,292", shade, 1),
+                                                    ("M100,190 L94,316 M120,190 L126,316", shade, 1)])
+        c.piece(smooth([(94, 172), (126, 172), (127, 182), (93, 182)]), costume["trim"], None)
+        c.piece(smooth([(110, 177), (100, 186, "c"), (98, 172, "c")]), costume["trim"], None, width=1.2)
+        c.piece(smooth([(110, 177), (120, 186, "c"), (122, 172, "c")]), costume["trim"], None, width=1.2)
+    elif kind == "culottes":
+        for s in (1, -1):
+            pts = [(95, 178), (112, 178), (112, 210), (120, 298, "c"), (90, 298, "c"), (92, 220)] if s > 0 else \
+                [(108, 178), (125, 178), (128, 220), (130, 298, "c"), (100, 298, "c"), (108, 210)]
+            c.piece(smooth(pts), main, shade, off=(3, 2))
+        for x0, x1 in ((93, 91), (127, 129)):
+            c.path(f"M{x0},{186} L{x1},296", stroke=costume["trim"], width=3)
+        c.piece(smooth([(95, 176, "c"), (125, 176, "c"), (126, 186, "c"), (94, 186, "c")]), main, shade)
+
+
+def top(c, idol, costume):
+    main, shade = costume["top_colour"]
+    c.piece(TORSO, main, shade, off=(4, 2))
+    kind = costume["top"]
+    light, deep = costume["light"], costume["deep"]
+    if kind == "sailor":
+        collar = smooth([(98, 112, "c"), (84, 122), (88, 136, "c"), (110, 140, "c"), (132, 136, "c"), (136, 122), (122, 112, "c"), (110, 130, "c")])
+        c.piece(collar, WHITE, "#EEE4EE", off=(2, 2), lines=[("M89,131 L110,135 L131,131", main, 1.5)])
+        bow(c, 110, 132, deep, LINE_DEEP(deep), 1, scale=0.75)
+    elif kind == "jacket":
+        shirt = smooth([(101, 112, "c"), (119, 112, "c"), (116, 160, "c"), (104, 160, "c")])
+        c.piece(shirt, WHITE, "#EEE4EE", off=(2, 2))
+        c.path("M110,118 L107,134 L110,150 L113,134 Z", deep, stroke=LINE, width=1)
+        c.path("M101,112 L106,150 L98,176 M119,112 L114,150 L122,176", stroke=WHITE, width=1.6)
+        for y in (156, 168):
+            c.raw(f'<circle cx="103" cy="{y}" r="2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
+            c.raw(f'<circle cx="117" cy="{y}" r="2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
+    elif kind == "hoodie":
+        tank = smooth([(101, 112, "c"), (119, 112, "c"), (118, 168, "c"), (102, 168, "c")])
+        c.piece(tank, WHITE, "#EEE4EE", off=(2, 2))
+        c.piece(smooth([(92, 114), (110, 124), (128, 114), (132, 120), (110, 132), (88, 120)]), main, shade, off=(1.5, 1.5))
+        c.path("M104,126 L102,148 M116,126 L118,148", stroke=WHITE, width=1.6)
+        c.raw(f'<circle cx="102" cy="149" r="1.5" fill="{WHITE}"/><circle cx="118" cy="149" r="1.5" fill="{WHITE}"/>')
+        c.path("M90,176 L130,176", stroke=shade, width=3)
+    elif kind == "baseball":
+        c.path("M103,113 L110,124 L117,113", WHITE, stroke=LINE, width=1)
+        c.path("M110,124 L110,176", stroke=shade, width=1.2)
+        c.raw(f'<circle cx="124" cy="140" r="6" fill="{WHITE}" stroke="{LINE}" stroke-width="1"/>'
+              f'<circle cx="124" cy="140" r="4.5" fill="{costume["accent"]}"/>')
+        c.path("M124,135.5 L124,144.5 M119.5,140 L128.5,140 M121,137 L127,143 M127,137 L121,143", stroke=WHITE, width=0.7)
+        c.path("M92,174 L128,174", stroke=WHITE, width=3)
+    elif kind == "blouse":
+        c.piece(smooth([(98, 112, "c"), (88, 120), (96, 130), (110, 126), (124, 130), (132, 120), (122, 112, "c"), (110, 120)]),
+                WHITE, "#EEE4EE", off=(1.5, 1.5),
+                lines=[("M90,122 Q93,127 97,128 M123,128 Q127,127 130,122", "#E3D9EE", 1)])
+        for y in (134, 146, 158):
+            c.raw(f'<circle cx="110" cy="{y}" r="1.8" fill="{WHITE}" stroke="{LINE}" stroke-width="0.7"/>')
+    if costume.get("sash"):
+        stripes = costume["sash"]
+        for i, col in enumerate(stripes):
+            o = (i - 2) * 3
+            c.path(f"M{num(134 + o)},{num(116 + o * 0.3)} L{num(94 + o)},{num(178 + o * 0.3)}", stroke=col, width=3.2)
+        c.path("M140,118 L100,182 M121,112 L86,168", stroke=LINE, width=1)
+
+
+def LINE_DEEP(colour):
+    return darker(colour, 0.8)
+
+
+def darker(hex_colour, f):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
+
+
+def neck_accessory(c, idol, look, costume):
+    kind = idol.get("neckwear")
+    if kind == "headphones":
+        col = idol["colour"]
+        c.path("M88,112 C92,124 128,124 132,112", stroke=LINE, width=6)
+        c.path("M88,112 C92,124 128,124 132,112", stroke=idol["deep"], width=3.6)
+        for x in (88, 132):
+            c.piece(smooth([(x - 8, 104), (x + 8, 104), (x + 8, 120), (x - 8, 120)]), col, idol["deep"], off=(2, 2))
+            c.raw(f'<circle cx="{x}" cy="112" r="4" fill="{WHITE}" stroke="{LINE}" stroke-width="1"/>')
+    if costume.get("pendant"):
+        c.path("M104,114 Q110,124 116,114", stroke="#C9CEDC", width=1.2)
+        c.path("M110,122 l3,4 l-3,4 l-3,-4 Z", "#9FE3E0", stroke=LINE, width=0.9)
+    if costume.get("dogtag"):
+        c.path("M103,113 Q110,128 117,113", stroke="#C9CEDC", width=1.2)
+        c.raw(f'<rect x="107" y="125" width="6" height="8" rx="1.5" fill="#DDE2EC" stroke="{LINE}" stroke-width="0.9"/>')
+        c.path("M111,127 L111,131 M111,127 L112.5,128", stroke=LINE, width=0.8)
+
+
+def figure(c, idol, look, costume):
+    """The whole standing idol, back to front."""
+    draw_back_hair(c, idol, look)
+    legs(c, idol, costume)
+    c.piece(NECK, SKIN, SKIN_SHADE, off=(0, -4))
+    if costume["top_over_skirt"]:
+        skirt(c, costume)
+        top(c, idol, costume)
+    else:
+        top(c, idol, costume)
+        skirt(c, costume)
+    neck_accessory(c, idol, look, costume)
+    pose = POSES[idol["pose"]]
+    for i, (sh, el, wr) in enumerate(pose):
+        kind = idol["hands"][i]
+        arm(c, idol, costume, sh, el, wr, kind)
+        wrist = costume.get("wrist")
+        if wrist and wrist[0] == i:
+            ux, uy = wr[0] - el[0], wr[1] - el[1]
+            ln = math.hypot(ux, uy)
+            a = (wr[0] - ux / ln * 7, wr[1] - uy / ln * 7)
+            b = (wr[0] - ux / ln * 2, wr[1] - uy / ln * 2)
+            c.piece(tube([a, b], [11, 11]), wrist[1], None, width=1.2)
+            if wrist[2] == "star":
+                star(c, (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, 4, "#FFE38A")
+            if wrist[2] == "cup":
+                c.raw(f'<circle cx="{num(b[0])}" cy="{num(b[1] + 3)}" r="2.5" fill="{WHITE}" stroke="{LINE}" stroke-width="0.8"/>')
+    face(c, idol, look)
+    draw_front_hair(c, idol, look)
+    accessories(c, idol, look)
+
+
+def costume_of(idol, group=False):
+    cos = dict(idol["costume"])
+    if group:
+        # same cut in cream, trimmed with her colour, and the five-colour sash
+        swap = {idol["colour"]: GROUP_CREAM, idol["light"]: GROUP_CREAM, idol["deep"]: idol["colour"]}
+        for key, value in list(cos.items()):
+            if isinstance(value, str) and value in swap:
+                cos[key] = swap[value]
+            elif isinstance(value, (list, tuple)) and value and isinstance(value[0], str) and value[0] in swap:
+                cos[key] = (swap[value[0]], "#EADCCB") + tuple(value[2:])
+        cos["light"], cos["deep"] = GROUP_CREAM, idol["colour"]
+        cos["sash"] = [i["colour"] for i in IDOLS]
+    else:
+        cos["light"], cos["deep"] = idol["light"], idol["deep"]
+    return cos
+
+
+def draw_idol(prefix, idol, look, group=False):
+    c = Canvas(prefix)
+    figure(c, idol, look, costume_of(idol, group))
+    return c
+
+
+def full_svg(idol, look):
+    c = draw_idol(f"i{idol['no']}l{look}_", idol, look)
+    return c.svg(FULL_W, FULL_H)
+
+
+def icon_svg(idol, look):
+    c = draw_idol(f"i{idol['no']}l{look}_", idol, look)
+    inner = "\n".join(c.body)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">\n'
+            f'<defs>{"".join(c.defs)}<clipPath id="frame"><rect x="2" y="2" width="76" height="76" rx="16"/></clipPath></defs>\n'
+            f'<rect x="2" y="2" width="76" height="76" rx="16" fill="{idol["light"]}"/>\n'
+            f'<g clip-path="url(#frame)">'
+            f'<circle cx="40" cy="86" r="44" fill="{idol["colour"]}" opacity="0.55"/>'
+            f'<g transform="translate(40,44) scale(0.62) translate(-110,-72)">{inner}</g></g>\n'
+            f'<rect x="2" y="2" width="76" height="76" rx="16" fill="none" stroke="{idol["colour"]}" stroke-width="3"/>\n'
+            f'<rect x="3.5" y="3.5" width="73" height="73" rx="14.5" fill="none" stroke="{WHITE}" stroke-width="1" opacity="0.8"/>\n'
+            f"</svg>\n")
+
+
+# the line-up, left to right, with each idol's height (cm) setting her scale
+LINEUP = [2, 3, 1, 4, 5]
+
+
+def group_parts():
+    defs, bodies = [], []
+    for no in LINEUP:
+        idol = IDOLS[no - 1]
+        c = draw_idol(f"g{no}_", idol, 1, group=True)
+        defs += c.defs
+        bodies.append((idol, "\n".join(c.body)))
+    return defs, bodies
+
+
+def group_svg():
+    defs, bodies = group_parts()
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="320" height="300" viewBox="0 0 320 300">',
+           f'<defs>{"".join(defs)}</defs>']
+    xs = [40, 100, 160, 220, 280]
+    # draw the two ends first so the centre stands in front
+    order = [0, 4, 1, 3, 2]
+    for i in order:
+        idol, body = bodies[i]
+        s = 0.74 * idol["height"] / 165
+        out.append(f'<g transform="translate({xs[i]},{num(296 - 392 * s)}) scale({num(s)}) translate(-110,0)">{body}</g>')
+    out.append("</svg>\n")
+    return "\n".join(out)
+
+
+def group_icon_svg():
+    defs, bodies = group_parts()
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">',
+           f'<defs>{"".join(defs)}<clipPath id="frame"><rect x="2" y="2" width="76" height="76" rx="16"/></clipPath></defs>',
+           f'<rect x="2" y="2" width="76" height="76" rx="16" fill="{CREAM}"/>',
+           '<g clip-path="url(#frame)">']
+    for i, idol in enumerate(IDOLS):
+        out.append(f'<rect x="{2 + i * 15.2:.1f}" y="60" width="15.3" height="20" fill="{idol["colour"]}"/>')
+    # back row: Mio, Yuzuha; front row: Rin, Momoka, Sumire
+    spots = {2: (24, 30, 0.3), 4: (56, 30, 0.3), 3: (13, 52, 0.3), 1: (40, 50, 0.32), 5: (67, 52, 0.3)}
+    for no in (2, 4, 3, 5, 1):
+        idol, body = bodies[LINEUP.index(no)]
+        x, y, s = spots[no]
+        out.append(f'<g transform="translate({x},{y}) scale({s}) translate(-110,-70)">{body}</g>')
+    out.append("</g>")
+    palette = ["#FF8FB8", "#7EC8F0", "#7FDCB4", "#FFD866", "#B9A0F0"]
+    out.append(f'<rect x="2" y="2" width="76" height="76" rx="16" fill="none" stroke="{palette[0]}" stroke-width="3"/>')
+    out.append("</svg>\n")
+    return "\n".join(out)
+
+
+def main():
+    out_dir = sys.argv[1]
+    os.makedirs(out_dir, exist_ok=True)
+    files = {}
+    for idol in IDOLS:
+        for look in (1, 2):
+            files[f"chara_full_{idol['no']}_{look}.svg"] = full_svg(idol, look)
+            files[f"chara_icon_{idol['no']}_{look}.svg"] = icon_svg(idol, look)
+    files["chara_full_100_1.svg"] = group_svg()
+    files["chara_icon_100_1.svg"] = group_icon_svg()
+    for name, text in files.items():
+        path = os.path.join(out_dir, name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
