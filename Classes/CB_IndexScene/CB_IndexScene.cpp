@@ -22,6 +22,9 @@ bool CB_IndexScene::onAssignMember(gv::Ref* target, const std::string& memberNam
 
 void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kIndex));
+    menuBar_ = CB_GlobalMenuNode::addTo(this);
+    if (menuBar_) menuBar_->enableButtonFunction(1);
+    header_ = CB_GlobalHeaderNode::addTo(this);
 }
 
 void CB_IndexScene::onEnterTransitionDidFinish() {

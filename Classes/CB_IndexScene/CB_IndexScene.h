@@ -2,6 +2,8 @@
 // returning player starts on.
 #pragma once
 
+#include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
+#include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "app/ScreenLayer.h"
 #include "scene/Sprite.h"
 
@@ -19,6 +21,8 @@ public:
 
 private:
     gv::RefPtr<gv::Sprite> backgroundSprite_;
+    gv::RefPtr<CB_GlobalMenuNode> menuBar_;
+    gv::RefPtr<CB_GlobalHeaderNode> header_;
 };
 
 class CB_IndexSceneLoader : public ScreenLoader<CB_IndexScene> {};

@@ -1,0 +1,82 @@
+// The header at the top of most screens: the current idol's name, level and
+// experience gauge, and both balances. It is also the only writer of coins,
+// stones, experience and sales: save… and use… change the store, set… and
+// reset… change only what the header shows, so a screen can let the display
+// run ahead of the store (or behind it) and line them up later.
+#pragma once
+
+#include "app/ScreenLayer.h"
+#include "scene/Label.h"
+#include "ui/Menu.h"
+
+namespace glintvale {
+
+class CB_GlobalHeaderNode : public ScreenLayer {
+public:
+    static CB_GlobalHeaderNode* create() { return gv::createAutoreleased<CB_GlobalHeaderNode>(); }
+    // Reads the header and adds it along the top edge of `screen` (a screen
+    // already centred on the design area); null when its layout is missing.
+    static CB_GlobalHeaderNode* addTo(gv::Node* screen);
+
+    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
+    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
+                                                     const std::string& name) override;
+    void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
+
+    // --- coins ------------------------------------------------------------------
+    int getPointFunction();
+    void savePointFunction(int amount);
+    void usePointFunction(int amount);
+    void setPointFunction(int amount);
+    void resetPointFunction();
+    // --- stones -----------------------------------------------------------------
+    int getStoneFunction();
+    void saveStoneFunction(int amount);
+    void useStoneFunction(int amount);
+    void setStoneFunction(int amount);
+    void resetStoneFunction();
+    // --- level and experience -------------------------------------------------
+    int getLevelFunction();
+    void setLevelFunction(int delta);
+    int setNeedExpNum();
+    int getNeedExpFunction() const { return neededExp_; }
+    int getExpFunction();
+    void setExpFunction(int amount);
+    void saveExpFunction(int amount);
+    // --- goods ------------------------------------------------------------------
+    void saveGoodsPointFunction(const std::string& goodsKey, int coins, int idol);
+
+    // Replaces the screen with a 0.5 s fade and clicks; false when the screen
+    // could not be built and we stay.
+    bool changeContentsFunction(const std::string& className);
+    void btnPointCallback(gv::Ref* sender);
+    void btnStoneCallback(gv::Ref* sender);
+
+    // The values as shown, for screens and tests.
+    int shownIdol() const { return shownIdol_; }
+    int shownLevel() const { return shownLevel_; }
+    int shownExp() const { return shownExp_; }
+    int shownPoint() const { return shownPoint_; }
+    int shownStone() const { return shownStone_; }
+
+private:
+    void drawPoint();
+    void drawStone();
+    void drawLevel();
+    void drawExp();
+
+    gv::RefPtr<gv::Node> statusNode_, expBar_, iconHeart_, iconPoint_, iconStone_, iconAddStone_;
+    gv::RefPtr<gv::LabelTTF> pointText_, expText_, stoneText_, levelText_, nameText_;
+    gv::RefPtr<gv::MenuItemImage> btnStone_, btnPoint_, btnCover_;
+
+    int shownIdol_ = 0;
+    int shownLevel_ = 0;
+    int shownExp_ = 0;
+    int neededExp_ = 0;
+    int shownPoint_ = 0;
+    int shownStone_ = 0;
+};
+
+class CB_GlobalHeaderNodeLoader : public ScreenLoader<CB_GlobalHeaderNode> {};
+
+}  // namespace glintvale

@@ -1,0 +1,46 @@
+// The bar of five section buttons at the bottom of nearly every screen: home
+// stage, goods, story, shop and settings. A screen of one of the sections
+// marks its own button by disabling it.
+#pragma once
+
+#include <array>
+
+#include "app/ScreenLayer.h"
+#include "ui/Menu.h"
+
+namespace glintvale {
+
+class CB_GlobalMenuNode : public ScreenLayer {
+public:
+    static CB_GlobalMenuNode* create() { return gv::createAutoreleased<CB_GlobalMenuNode>(); }
+    // Reads the bar and adds it along the bottom edge of `screen` (a screen
+    // already centred on the design area); null when its layout is missing.
+    static CB_GlobalMenuNode* addTo(gv::Node* screen);
+
+    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
+    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
+                                                     const std::string& name) override;
+    void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
+
+    // 1 live, 2 goods, 3 story, 4 shop, 5 settings: that button is disabled,
+    // the others enabled; any other number enables all five.
+    void enableButtonFunction(int section);
+    // Replaces the screen with a 0.5 s fade and clicks; false when it could
+    // not be built and we stay.
+    bool changeContentsFunction(const std::string& className);
+
+    void btnLiveCallback(gv::Ref* sender);
+    void btnGoodsCallback(gv::Ref* sender);
+    void btnStoryCallback(gv::Ref* sender);
+    void btnShopCallback(gv::Ref* sender);
+    void btnSettingCallback(gv::Ref* sender);
+
+private:
+    // One per section, in section order.
+    std::array<gv::RefPtr<gv::MenuItemImage>, 5> buttons_;
+    gv::RefPtr<gv::MenuItemImage> btnCover_;
+};
+
+class CB_GlobalMenuNodeLoader : public ScreenLoader<CB_GlobalMenuNode> {};
+
+}  // namespace glintvale

@@ -1,0 +1,92 @@
+#include "app/Progress.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/StoreKeys.h"
+#include "core/Log.h"
+#include "io/PropertyList.h"
+
+namespace glintvale::progress {
+
+ExpTable readExpTable(const std::string& fileName) {
+    ExpTable table;
+    auto root = gv::readPropertyList(fileName);
+    if (!root) return table;
+    if (root->type() != gv::Value::Type::Vector || root->asVector().empty()) {
+        gv::logLine(fileName + ": expected a non-empty array of experience amounts");
+        return table;
+    }
+    for (const gv::Value& entry : root->asVector()) {
+        int need = entry.asInt();
+        if (need < 1) {
+            gv::logLine(fileName + ": entry " + std::to_string(table.size()) + " is " +
+                        entry.asString() + ", not a positive amount; using 1");
+            need = 1;
+        }
+        table.push_back(need);
+    }
+    return table;
+}
+
+const ExpTable& expTable() {
+    static const ExpTable table = readExpTable("plist/exp.plist");
+    return table;
+}
+
+int neededExp(const ExpTable& table, int level) {
+    if (table.empty()) return INT_MAX;
+    std::size_t index = std::min<std::size_t>(std::max(level, 0), table.size() - 1);
+    return table[index];
+}
+
+LevelState gainExp(const ExpTable& table, LevelState state, int amount) {
+    state.exp += amount;
+    for (int need = neededExp(table, state.level); state.exp >= need;
+         need = neededExp(table, state.level)) {
+        state.exp -= need;
+        ++state.level;
+    }
+    return state;
+}
+
+void addBalance(gv::KeyValueStore& store, const char* key, int amount) {
+    store.setInt(key, std::max(0, store.getInt(key) + amount));
+    store.flush();
+}
+
+bool payBalance(gv::KeyValueStore& store, const char* key, int amount) {
+    int left = store.getInt(key) - amount;
+    if (left < 0) return false;
+    store.setInt(key, left);
+    store.flush();
+    return true;
+}
+
+void saveExp(gv::KeyValueStore& store, const ExpTable& table, int idol, int amount) {
+    LevelState now{store.getInt(keys::characterLevel(idol)),
+                   store.getInt(keys::characterExp(idol))};
+    LevelState after = gainExp(table, now, amount);
+    store.setInt(keys::characterLevel(idol), after.level);
+    store.setInt(keys::characterExp(idol), after.exp);
+    store.setInt(keys::characterTotalExp(idol),
+                 store.getInt(keys::characterTotalExp(idol)) + amount);
+    store.flush();
+}
+
+bool recordGoodsSale(gv::KeyValueStore& store, int idol, const std::string& goodsKey, int coins) {
+    store.setInt(keys::characterSales(idol), store.getInt(keys::characterSales(idol)) + coins);
+    const std::string salesKey = keys::goodsItemSales(idol, goodsKey);
+    int before = store.getInt(salesKey);
+    store.setInt(salesKey, before + 1);
+    bool milestone = before == 9 || before == 29 || before == 49;
+    if (milestone) store.setInt(keys::kGoodsClearMission, 1);
+    store.flush();
+    return milestone;
+}
+
+float fittedScale(float contentWidth, float widest, float normalScale) {
+    return contentWidth > widest ? widest / contentWidth * normalScale : normalScale;
+}
+
+}  // namespace glintvale::progress
