@@ -88,10 +88,7 @@ EditBox::~EditBox() {
 }
 
 void EditBox::setText(const std::string& utf8) {
-    std::u32string chars = text::decodeUtf8(utf8);
-    if (maxLength_ > 0 && chars.size() > static_cast<std::size_t>(maxLength_))
-        chars.resize(static_cast<std::size_t>(maxLength_));
-    chars_ = std::move(chars);
+    chars_ = cutToLimit(text::decodeUtf8(utf8));
     text_ = text::encodeUtf8(chars_);
     composition_.clear();
     layoutText();
@@ -117,10 +114,10 @@ void EditBox::setFont(const std::string& name, float size) {
 }
 
 void EditBox::setFontColor(const Color3B& color) {
-    for (Node* node :
-         {static_cast<Node*>(textLabel_.get()), static_cast<Node*>(compositionLabel_.get()),
-          static_cast<Node*>(underline_.get()), static_cast<Node*>(caret_.get())})
-        node->setColor(color);
+    textLabel_->setColor(color);
+    compositionLabel_->setColor(color);
+    underline_->setColor(color);
+    caret_->setColor(color);
 }
 
 void EditBox::setPlaceholderFont(const std::string& name, float size) {
@@ -166,10 +163,7 @@ void EditBox::insertText(const std::string& utf8) {
     std::u32string added = text::decodeUtf8(utf8);
     std::erase_if(added, isControl);
     composition_.clear();
-    std::u32string chars = chars_ + added;
-    if (maxLength_ > 0 && chars.size() > static_cast<std::size_t>(maxLength_))
-        chars.resize(std::max(chars_.size(), static_cast<std::size_t>(maxLength_)));
-    commit(std::move(chars));
+    commit(cutToLimit(chars_ + added));
 }
 
 void EditBox::setComposition(const std::string& utf8, int cursor) {
@@ -189,6 +183,12 @@ void EditBox::returnPressed() {
     RefPtr<EditBox> keep(this);
     if (delegate_) delegate_->editBoxReturn(this);
     endEditing();
+}
+
+std::u32string EditBox::cutToLimit(std::u32string chars) const {
+    if (maxLength_ > 0 && chars.size() > static_cast<std::size_t>(maxLength_))
+        chars.resize(static_cast<std::size_t>(maxLength_));
+    return chars;
 }
 
 // Takes the new committed text; the delegate hears of real changes only.

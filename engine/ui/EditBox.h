@@ -60,6 +60,7 @@ public:
     int maxLength() const { return maxLength_; }
     void setReturnType(ReturnType type) { returnType_ = type; }
     ReturnType returnType() const { return returnType_; }
+    // Not owned; it must outlive the box's editing (a screen owning its boxes does).
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     EditBoxDelegate* delegate() const { return delegate_; }
 
@@ -106,6 +107,7 @@ private:
     };
 
     bool contains(const Vec2& world) const;
+    std::u32string cutToLimit(std::u32string chars) const;
     void commit(std::u32string chars);
     void layoutText();
     void restartCaretBlink();
