@@ -260,22 +260,22 @@ def fringe(kind):
 def draw_back_hair(c, idol, look):
     style = idol["style"][look - 1]
     h, deep = idol["hair"], idol["hair_deep"]
-    back_cap = [(68, 70), (72, 38), (92, 20), (110, 16), (128, 20), (148, 38), (152, 70)]
+    back_cap = [(68, 70), (73, 40), (92, 24), (110, 21), (128, 24), (147, 40), (152, 70)]
     if style == "twintails":
         for s in (1, -1):
-            pts = [(78, 38), (64, 44), (52, 72), (48, 110), (54, 150), (46, 186, "c"), (62, 160),
-                   (70, 124), (70, 86), (80, 54)]
+            pts = [(80, 36), (62, 34), (42, 52), (32, 90), (36, 134), (30, 172, "c"), (48, 146),
+                   (54, 108), (56, 74), (70, 52)]
             if s < 0:
                 pts = mirror(pts)
             hair_piece(c, pts, idol, strands=[smooth(
-                [(q[0], q[1]) for q in ([(66, 60), (58, 100), (58, 150)] if s > 0 else mirror([(66, 60), (58, 100), (58, 150)]))],
+                [(q[0], q[1]) for q in ([(56, 48), (44, 90), (42, 140)] if s > 0 else mirror([(56, 48), (44, 90), (42, 140)]))],
                 closed=False)])
-        hair_piece(c, back_cap + [(150, 98), (70, 98)], idol)
+        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
     elif style == "buns":
         for s in (1, -1):
-            tail = [(80, 32), (66, 40), (60, 70), (62, 108), (56, 134, "c"), (72, 112), (76, 74), (84, 44)]
+            tail = [(78, 30), (62, 36), (52, 64), (52, 100), (44, 130, "c"), (62, 108), (66, 74), (78, 46)]
             hair_piece(c, tail if s > 0 else mirror(tail), idol)
-        hair_piece(c, back_cap + [(150, 98), (70, 98)], idol)
+        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
     elif style == "long":
         pts = [(70, 60), (74, 34), (92, 18), (110, 14), (128, 18), (146, 34), (150, 60), (154, 110),
                (158, 160), (156, 200, "c"), (144, 192), (134, 200, "c"), (122, 190), (98, 190),
@@ -286,24 +286,25 @@ def draw_back_hair(c, idol, look):
         tail = [(112, 24), (136, 14), (160, 30), (168, 70), (164, 120), (170, 150, "c"), (152, 128),
                 (150, 84), (140, 52), (126, 40)]
         hair_piece(c, tail, idol, strands=[smooth([(150, 40), (158, 80), (160, 120)], closed=False)])
-        hair_piece(c, back_cap + [(150, 96), (70, 96)], idol)
+        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
     elif style == "ponytail":
-        tail = [(140, 32), (160, 40), (170, 72), (166, 110), (172, 146, "c"), (154, 126), (150, 90),
-                (146, 60)]
-        hair_piece(c, tail, idol, strands=[smooth([(156, 56), (160, 90), (162, 124)], closed=False)])
-        hair_piece(c, back_cap + [(150, 96), (70, 96)], idol)
+        tail = [(128, 24), (146, 8), (168, 18), (178, 52), (174, 96), (180, 136, "c"), (162, 112),
+                (160, 76), (154, 46), (140, 36)]
+        hair_piece(c, tail, idol, strands=[smooth([(158, 28), (168, 60), (168, 100)], closed=False)])
+        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
     elif style == "braid":
         # segments of a braid swinging from the tie
-        x, y = 152, 44
-        for i in range(6):
+        c.piece(smooth([(130, 26), (150, 14), (164, 26), (160, 40), (146, 36)]), h, deep, off=(2, 2))
+        x, y = 160, 34
+        for i in range(7):
             r = 9 - i * 0.6
-            nx, ny = x + 3 + i * 0.6, y + 15
+            nx, ny = x + 2.2 - i * 0.3, y + 15
             seg = smooth([(x, y - 2), (x + r, y + 6), (nx + 1, ny + 2, "c"), (x - r + 3, y + 8)])
             c.piece(seg, h, deep, off=(2, 2))
             x, y = nx, ny
         c.piece(smooth([(x - 4, y - 2), (x + 5, y - 2), (x + 7, y + 14, "c"), (x, y + 8), (x - 6, y + 14, "c")]),
                 h, deep, off=(2, 2))
-        hair_piece(c, back_cap + [(150, 96), (70, 96)], idol)
+        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
     elif style in ("short", "shortlong"):
         drop = 100 if style == "short" else 112
         pts = back_cap + [(152, 88), (150, drop, "c"), (142, drop - 8), (136, drop + 2, "c"), (126, drop - 6),
@@ -335,8 +336,7 @@ def draw_front_hair(c, idol, look):
         smooth([(110, 20), (106, 34), (102, 48)], closed=False),
         smooth([(124, 24), (126, 36), (128, 48)], closed=False)])
     if style == "tufty" or idol.get("ahoge"):
-        tall = 1.35 if look == 2 else 1.0
-        top = 19 - 18 * tall
+        top = 2 if look == 2 else 6
         c.piece(smooth([(106, 21, "c"), (104, top + 6), (116, top, "c"), (110, top + 8), (114, 21, "c")]),
                 h, deep, off=(1.5, 1.5))
     if style in ("short", "shortlong"):
@@ -365,13 +365,13 @@ def accessories(c, idol, look):
         c.path("M72,52 C78,22 142,22 148,52", stroke=main, width=3.8)
         c.path("M80,38 C90,28 100,26 108,25.5", stroke=WHITE, width=1.1)
     if style == "ponytail":
-        c.piece(smooth([(138, 30), (146, 24), (154, 30), (154, 40), (146, 44), (138, 40)]), main, deep,
-                off=(2, 2), lines=[("M142,30 L146,40 M148,28 L151,40", deep, 1)])
+        c.piece(smooth([(128, 24), (136, 16), (146, 18), (148, 28), (140, 36), (130, 34)]), main, deep,
+                off=(2, 2), lines=[("M134,22 L137,33 M140,19 L143,31", deep, 1)])
     if style == "braid":
         c.path("M70,58 C74,24 146,24 150,58", stroke=LINE, width=8.5)
         c.path("M70,58 C74,24 146,24 150,58", stroke=main, width=5.8)
         c.path("M80,42 C88,32 98,28 106,28", stroke=WHITE, width=1.2)
-        c.piece(smooth([(146, 38), (154, 34), (160, 42), (156, 50), (148, 48)]), main, deep, off=(2, 2))
+        c.piece(smooth([(150, 20), (158, 14), (166, 20), (166, 30), (156, 34)]), main, deep, off=(2, 2))
     if style == "ponytail_high":
         c.piece(smooth([(128, 20), (136, 12), (146, 16), (146, 26), (136, 30)]), main, deep, off=(2, 2))
     if style in ("bob", "bobtuck"):
@@ -415,8 +415,8 @@ POSES = {
     "wave": [((86, 122), (62, 130), (58, 96)), ((134, 122), (146, 160), (142, 194))],
     "hip": [((86, 122), (74, 158), (80, 192)), ((134, 122), (156, 150), (134, 174))],
     "cheer": [((86, 122), (64, 112), (56, 76)), ((134, 122), (156, 112), (164, 76))],
-    "peace": [((86, 122), (68, 156), (90, 176)), ((134, 122), (160, 124), (150, 92))],
-    "shy": [((86, 122), (80, 158), (98, 178)), ((134, 122), (150, 134), (146, 102))],
+    "peace": [((86, 122), (68, 156), (90, 176)), ((134, 122), (162, 134), (168, 100))],
+    "shy": [((86, 122), (80, 158), (98, 180)), ((134, 122), (154, 150), (170, 128))],
 }
 
 
@@ -429,7 +429,7 @@ def hand(c, x, y, ang, kind):
         c.path("M-2,8 L-2,12 M1,8 L1,12.5", stroke=SKIN_LINE, width=0.8)
     elif kind == "peace":
         c.path(smooth([(-5, -2), (-5.5, 6), (0, 9), (5.5, 6), (5, -2)]), SKIN, stroke=LINE, width=1.3)
-        for fx, ft in ((-2.2, 19), (2.4, 18)):
+        for fx, ft in ((-2.6, 21), (2.8, 20)):
             c.path(smooth([(fx - 2, 6), (fx - 2.2, ft - 1), (fx, ft + 1), (fx + 2.2, ft - 1), (fx + 2, 6)]), SKIN,
                    stroke=LINE, width=1.2)
     else:  # fist / relaxed
@@ -442,32 +442,38 @@ def arm(c, idol, costume, sh, el, wr, kind):
     pts = [sh, el, wr]
     d = tube(pts, ARM_W)
     c.piece(d, SKIN, SKIN_SHADE, off=(2, 2))
-    ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])) - 90
-    hand(c, wr[0], wr[1], ang, kind)
     # sleeve over the upper arm, ending at the elbow side of the upper arm
     frac = costume["sleeve"]
     if frac > 0:
-        ex = (sh[0] + (el[0] - sh[0]) * frac, sh[1] + (el[1] - sh[1]) * frac)
         colour = costume["sleeve_colour"]
-        c.piece(tube([sh, ex], [17, 14 + costume["puff"]]), colour[0], colour[1], off=(2, 2))
+        if frac > 1:  # long sleeve down the forearm, ending short of the wrist
+            f = frac - 1
+            ex = (el[0] + (wr[0] - el[0]) * f, el[1] + (wr[1] - el[1]) * f)
+            c.piece(tube([sh, el, ex], [16, 13, 12]), colour[0], colour[1], off=(2, 2))
+            base = el
+        else:
+            ex = (sh[0] + (el[0] - sh[0]) * frac, sh[1] + (el[1] - sh[1]) * frac)
+            c.piece(tube([sh, ex], [17, 14 + costume["puff"]]), colour[0], colour[1], off=(2, 2))
+            base = sh
         if costume.get("cuff"):
+            sh = base
             ux, uy = ex[0] - sh[0], ex[1] - sh[1]
             ln = math.hypot(ux, uy) or 1
             a = (ex[0] - ux / ln * 2.5, ex[1] - uy / ln * 2.5)
-            c.piece(tube([a, ex], [14 + costume["puff"], 14 + costume["puff"]]), costume["cuff"], None, width=1.2)
-    return ang
+            cw = 12.5 if frac > 1 else 14 + costume["puff"]
+            c.piece(tube([a, ex], [cw, cw]), costume["cuff"], None, width=1.2)
 
 
 def legs(c, idol, costume):
     sock_top = costume["sock"]  # y where the socks start
-    for s, (hip, knee, ank) in ((1, ((101, 206), (99, 300), (97, 370))), (-1, ((119, 206), (121, 300), (123, 370)))):
+    for s, (hip, knee, ank) in ((1, ((101, 200), (99, 290), (97, 360))), (-1, ((119, 200), (121, 290), (123, 360)))):
         pts = [hip, knee, ank]
-        c.piece(tube(pts, [19, 12, 9], cap_start=False), SKIN, SKIN_SHADE, off=(2, 2))
-        if sock_top < 370:
+        c.piece(tube(pts, [23, 14, 10], cap_start=False), SKIN, SKIN_SHADE, off=(2, 2))
+        if sock_top < 360:
             t = (sock_top - knee[1]) / (ank[1] - knee[1])
             top = (knee[0] + (ank[0] - knee[0]) * t, sock_top)
-            w = 12 + (9 - 12) * t
-            c.piece(tube([top, ank], [w + 1, 10], cap_start=False), costume["socks"], "#E9E1EE", off=(1.5, 1))
+            w = 13 + (10 - 13) * t
+            c.piece(tube([top, ank], [w + 1, 11], cap_start=False), costume["socks"], "#E9E1EE", off=(1.5, 1))
             if costume.get("sock_trim"):
                 c.path(f"M{num(top[0] - w / 2 - 0.5)},{num(sock_top + 2)} L{num(top[0] + w / 2 + 0.5)},{num(sock_top + 2)}",
                        stroke=costume["sock_trim"], width=2)
@@ -475,25 +481,29 @@ def legs(c, idol, costume):
 
 
 def shoe(c, costume, x, y, s):
+    """Drawn as the left foot around x = 0; the right foot is its mirror image."""
+    c.raw(f'<g transform="translate({num(x)},0) scale({s},1)">')
+    _shoe(c, costume, 0, y, 1)
+    c.raw("</g>")
+
+
+def _shoe(c, costume, x, y, s):
     kind = costume["shoes"]
     main, trim = costume["shoe_colour"]
     toe = x - s * 11
     if kind == "boot":
-        d = smooth([(x - 6, y - 14), (x + 6, y - 14), (x + 7, y + 6), (x + 4, y + 12), (toe, y + 13),
-                    (toe - s * 3, y + 8), (x - 7, y + 2)])
+        d = smooth([(x - 7, y - 14), (x + 7, y - 14), (x + 8, y + 5), (x + s * 5, y + 13, "c"),
+                    (toe, y + 13, "c"), (toe - s * 1, y + 6), (x - s * 7, y + 1)])
     elif kind == "sneaker":
-        d = smooth([(x - 7, y - 10), (x + 7, y - 10), (x + 8, y + 8), (x + 5, y + 14), (toe - s * 1, y + 14),
-                    (toe - s * 4, y + 8), (x - 7, y + 3)])
+        d = smooth([(x - 8, y - 10), (x + 8, y - 10), (x + 9, y + 6), (x + s * 6, y + 14, "c"),
+                    (toe - s * 1, y + 14, "c"), (toe - s * 2, y + 6), (x - s * 8, y + 2)])
     else:  # loafer / mary jane
-        d = smooth([(x - 6, y - 2), (x + 6, y - 2), (x + 7, y + 8), (x + 4, y + 12), (toe, y + 12),
-                    (toe - s * 3, y + 7), (x - 6, y + 3)])
-    if s < 0:
-        # keep the toe pointing outward for both feet
-        pass
+        d = smooth([(x - 6, y - 2), (x + 6, y - 2), (x + 7, y + 6), (x + s * 5, y + 12, "c"),
+                    (toe, y + 12, "c"), (toe - s * 1, y + 6), (x - s * 6, y + 2)])
     c.piece(d, main, costume["shoe_shade"], off=(2, 2))
     if kind == "sneaker":
         c.path(f"M{num(toe - s * 3)},{y + 11} L{num(x + 7.5)},{y + 11}", stroke=trim, width=3)
-        c.path(f"M{num(x - 4)},{y - 4} l5,2 M{num(x - 4)},{y} l5,2", stroke=costume.get("laces", [trim, trim])[0 if s > 0 else 1], width=1.4)
+        c.path(f"M{num(x - 4)},{y - 4} l5,2 M{num(x - 4)},{y} l5,2", stroke=costume.get("laces", [trim, trim])[0 if x < CX else 1], width=1.4)
     elif kind == "boot":
         heart(c, x + 1, y - 2, 3, trim)
     elif kind == "maryjane":
@@ -508,8 +518,9 @@ def heart(c, x, y, r, fill):
            f"{num(x)},{num(y + r)} Z", fill, stroke=LINE, width=0.8)
 
 
-TORSO = smooth([(98, 112), (86, 120, "c"), (84, 132), (92, 150), (96, 172), (94, 196), (126, 196), (124, 172),
-                (128, 150), (136, 132), (134, 120, "c"), (122, 112)])
+def torso(bottom=184):
+    return smooth([(98, 112), (86, 120, "c"), (84, 132), (91, 150), (95, 168), (93, bottom, "c"),
+                   (127, bottom, "c"), (125, 168), (129, 150), (136, 132), (134, 120, "c"), (122, 112)])
 NECK = "M103,96 L103,116 Q110,121 117,116 L117,96 Z"
 
 
@@ -538,19 +549,20 @@ def skirt(c, costume):
         c.piece(smooth([(110, 177), (100, 186, "c"), (98, 172, "c")]), costume["trim"], None, width=1.2)
         c.piece(smooth([(110, 177), (120, 186, "c"), (122, 172, "c")]), costume["trim"], None, width=1.2)
     elif kind == "culottes":
-        for s in (1, -1):
-            pts = [(95, 178), (112, 178), (112, 210), (120, 298, "c"), (90, 298, "c"), (92, 220)] if s > 0 else \
-                [(108, 178), (125, 178), (128, 220), (130, 298, "c"), (100, 298, "c"), (108, 210)]
-            c.piece(smooth(pts), main, shade, off=(3, 2))
-        for x0, x1 in ((93, 91), (127, 129)):
-            c.path(f"M{x0},{186} L{x1},296", stroke=costume["trim"], width=3)
-        c.piece(smooth([(95, 176, "c"), (125, 176, "c"), (126, 186, "c"), (94, 186, "c")]), main, shade)
+        legs_d = smooth([(94, 178, "c"), (126, 178, "c"), (131, 212), (139, 282, "c"), (113, 282, "c"),
+                         (110, 222, "c"), (107, 282, "c"), (81, 282, "c"), (89, 212)])
+        c.piece(legs_d, main, shade, off=(3, 2), lines=[
+            ("M90,190 L83,280 M130,190 L137,280", costume["trim"], 3.5),
+            ("M100,190 Q104,200 110,204", shade, 1)])
+        c.piece(smooth([(94, 176, "c"), (126, 176, "c"), (127, 186, "c"), (93, 186, "c")]), main, shade)
 
 
 def top(c, idol, costume):
     main, shade = costume["top_colour"]
-    c.piece(TORSO, main, shade, off=(4, 2))
     kind = costume["top"]
+    if kind == "hoodie":  # cropped jacket: the tank top shows down to the waist
+        c.piece(torso(), WHITE, "#E4EEEA", off=(4, 2))
+    c.piece(torso(166 if kind == "hoodie" else 184), main, shade, off=(4, 2))
     light, deep = costume["light"], costume["deep"]
     if kind == "sailor":
         collar = smooth([(98, 112, "c"), (84, 122), (88, 136, "c"), (110, 140, "c"), (132, 136, "c"), (136, 122), (122, 112, "c"), (110, 130, "c")])
@@ -565,12 +577,12 @@ def top(c, idol, costume):
             c.raw(f'<circle cx="103" cy="{y}" r="2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
             c.raw(f'<circle cx="117" cy="{y}" r="2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
     elif kind == "hoodie":
-        tank = smooth([(101, 112, "c"), (119, 112, "c"), (118, 168, "c"), (102, 168, "c")])
+        tank = smooth([(101, 112, "c"), (119, 112, "c"), (117, 164, "c"), (103, 164, "c")])
         c.piece(tank, WHITE, "#EEE4EE", off=(2, 2))
         c.piece(smooth([(92, 114), (110, 124), (128, 114), (132, 120), (110, 132), (88, 120)]), main, shade, off=(1.5, 1.5))
         c.path("M104,126 L102,148 M116,126 L118,148", stroke=WHITE, width=1.6)
         c.raw(f'<circle cx="102" cy="149" r="1.5" fill="{WHITE}"/><circle cx="118" cy="149" r="1.5" fill="{WHITE}"/>')
-        c.path("M90,176 L130,176", stroke=shade, width=3)
+        c.path("M93,163 L127,163", stroke=shade, width=3)
     elif kind == "baseball":
         c.path("M103,113 L110,124 L117,113", WHITE, stroke=LINE, width=1)
         c.path("M110,124 L110,176", stroke=shade, width=1.2)
@@ -588,8 +600,8 @@ def top(c, idol, costume):
         stripes = costume["sash"]
         for i, col in enumerate(stripes):
             o = (i - 2) * 3
-            c.path(f"M{num(134 + o)},{num(116 + o * 0.3)} L{num(94 + o)},{num(178 + o * 0.3)}", stroke=col, width=3.2)
-        c.path("M140,118 L100,182 M121,112 L86,168", stroke=LINE, width=1)
+            c.path(f"M{num(86 - o)},{num(116 + o * 0.3)} L{num(126 - o)},{num(180 + o * 0.3)}", stroke=col, width=3.2)
+        c.path("M80,118 L120,183 M99,112 L134,168", stroke=LINE, width=1)
 
 
 def LINE_DEEP(colour):
@@ -601,15 +613,17 @@ def darker(hex_colour, f):
     return "#%02X%02X%02X" % (int(r * f), int(g * f), int(b * f))
 
 
+def headphones(c, idol):
+    """Resting round the neck, under the chin."""
+    col = idol["colour"]
+    c.path("M90,114 C94,128 126,128 130,114", stroke=LINE, width=6)
+    c.path("M90,114 C94,128 126,128 130,114", stroke=idol["deep"], width=3.6)
+    for x, s in ((88, 1), (132, -1)):
+        c.piece(smooth([(x - 7, 108), (x + 7, 106), (x + 8 * s, 121), (x - 6, 123)]), col, idol["deep"], off=(2, 2))
+        c.raw(f'<ellipse cx="{x}" cy="115" rx="3.5" ry="4.5" fill="{WHITE}" stroke="{LINE}" stroke-width="1"/>')
+
+
 def neck_accessory(c, idol, look, costume):
-    kind = idol.get("neckwear")
-    if kind == "headphones":
-        col = idol["colour"]
-        c.path("M88,112 C92,124 128,124 132,112", stroke=LINE, width=6)
-        c.path("M88,112 C92,124 128,124 132,112", stroke=idol["deep"], width=3.6)
-        for x in (88, 132):
-            c.piece(smooth([(x - 8, 104), (x + 8, 104), (x + 8, 120), (x - 8, 120)]), col, idol["deep"], off=(2, 2))
-            c.raw(f'<circle cx="{x}" cy="112" r="4" fill="{WHITE}" stroke="{LINE}" stroke-width="1"/>')
     if costume.get("pendant"):
         c.path("M104,114 Q110,124 116,114", stroke="#C9CEDC", width=1.2)
         c.path("M110,122 l3,4 l-3,4 l-3,-4 Z", "#9FE3E0", stroke=LINE, width=0.9)
@@ -619,9 +633,15 @@ def neck_accessory(c, idol, look, costume):
         c.path("M111,127 L111,131 M111,127 L112.5,128", stroke=LINE, width=0.8)
 
 
+HEAD = "translate(110,104) scale(1.1) translate(-110,-104)"
+
+
 def figure(c, idol, look, costume):
     """The whole standing idol, back to front."""
+    c.raw('<g transform="translate(0,12)">')
+    c.raw(f'<g transform="{HEAD}">')
     draw_back_hair(c, idol, look)
+    c.raw("</g>")
     legs(c, idol, costume)
     c.piece(NECK, SKIN, SKIN_SHADE, off=(0, -4))
     if costume["top_over_skirt"]:
@@ -646,9 +666,16 @@ def figure(c, idol, look, costume):
                 star(c, (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, 4, "#FFE38A")
             if wrist[2] == "cup":
                 c.raw(f'<circle cx="{num(b[0])}" cy="{num(b[1] + 3)}" r="2.5" fill="{WHITE}" stroke="{LINE}" stroke-width="0.8"/>')
+        ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])) - 90
+        hand(c, wr[0], wr[1], ang, kind)
+    c.raw(f'<g transform="{HEAD}">')
     face(c, idol, look)
     draw_front_hair(c, idol, look)
     accessories(c, idol, look)
+    c.raw("</g>")
+    if idol.get("neckwear") == "headphones":
+        headphones(c, idol)
+    c.raw("</g>")
 
 
 def costume_of(idol, group=False):
