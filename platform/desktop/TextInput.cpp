@@ -73,6 +73,12 @@ bool handleTextInputEvent(const SDL_Event& event) {
     static const bool installed = (installHooks(), true);
     (void)installed;
     gv::EditBox* box = gv::EditBox::focused();
+    if (event.type == SDL_TEXTEDITING_EXT) {  // its text is ours to free
+        const std::string text = event.editExt.text ? event.editExt.text : "";
+        SDL_free(event.editExt.text);
+        if (box) box->setComposition(text, event.editExt.start);
+        return box != nullptr;
+    }
     if (!box) return false;
     switch (event.type) {
         case SDL_TEXTINPUT:
@@ -81,12 +87,6 @@ bool handleTextInputEvent(const SDL_Event& event) {
         case SDL_TEXTEDITING:
             box->setComposition(event.edit.text, event.edit.start);
             return true;
-        case SDL_TEXTEDITING_EXT: {
-            std::string text = event.editExt.text ? event.editExt.text : "";
-            SDL_free(event.editExt.text);
-            box->setComposition(text, event.editExt.start);
-            return true;
-        }
         case SDL_KEYDOWN:
             return handleKey(*box, event.key);
         default:
