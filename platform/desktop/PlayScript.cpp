@@ -15,6 +15,7 @@
 #include "scene/Scene.h"
 #include "scene/Transition.h"
 #include "ui/ControlButton.h"
+#include "ui/EditBox.h"
 #include "ui/MessageBox.h"
 #include "app/ScreenLayer.h"
 
@@ -80,6 +81,7 @@ std::vector<gv::Node*> findNamed(const std::string& name, bool visibleOnly) {
 std::optional<std::string> shownText(gv::Node* node) {
     if (auto* button = dynamic_cast<gv::ControlButton*>(node)) return button->currentTitle();
     if (auto* label = dynamic_cast<gv::Label*>(node)) return label->string();
+    if (auto* box = dynamic_cast<gv::EditBox*>(node)) return box->text();
     return std::nullopt;
 }
 
@@ -235,7 +237,12 @@ std::string PlayScript::execute(const std::string& line) {
             screen->keyBackClicked();
         return {};
     }
-    if (word == "type") return "no edit box has the focus";
+    if (word == "type") {
+        gv::EditBox* box = gv::EditBox::focused();
+        if (!box) return "no edit box has the focus";
+        box->insertText(rest);
+        return {};
+    }
     if (word == "ok") return gv::message_box::dismissNewest() ? "" : "no message box is shown";
     if (word == "shot") {
         if (rest.empty()) return "shot takes a file name";

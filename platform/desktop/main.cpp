@@ -8,6 +8,7 @@
 
 #include "GameSession.h"
 #include "PlayScript.h"
+#include "TextInput.h"
 #include "core/Director.h"
 #include "platform/RenderSurface.h"
 #include "scene/Scene.h"
@@ -70,6 +71,7 @@ int runWindow(GameSession& session) {
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (glintvale::desktop::handleTextInputEvent(e)) continue;
             switch (e.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_MOUSEBUTTONDOWN:
