@@ -1,5 +1,7 @@
 // Files load once by path with their pictures resolved through the node's
 // resolver (the costume rule), and unloading lets their pictures go.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,24 @@ TEST_F(CacheTest, PictureSharedByTwoFilesStaysUntilBothAreUnloaded) {
     EXPECT_NE(TextureCache::instance().textureForKey("figure/head.png"), nullptr);
     AnimationCache::instance().unload("twin.sam");
     EXPECT_EQ(TextureCache::instance().textureForKey("figure/head.png"), nullptr);
+}
+
+// The example in docs/animation-format.md loads cleanly and plays.
+TEST_F(CacheTest, DocumentedExamplePlays) {
+    std::ifstream doc(std::string(GV_TEST_SOURCE_DIR) + "/../docs/animation-format.md");
+    std::string text((std::istreambuf_iterator<char>(doc)), std::istreambuf_iterator<char>());
+    std::size_t begin = text.find("```json\n"), end = text.find("```", begin + 8);
+    ASSERT_NE(begin, std::string::npos);
+    writeFile("example.sam", text.substr(begin + 8, end - begin - 8));
+    for (const char* picture : {"character_1/torso.png", "character_1/head.png",
+                                "character_1/head_blink.png", "hands.png"})
+        writePicture(std::string("index_chara_body/") + picture);
+    EndLog listener;
+    AnimationNode* node = show("example.sam", 5, &listener);
+    EXPECT_TRUE(loggedLines().empty()) << loggedLines().front();
+    node->playSection("wave");
+    frames(180);
+    EXPECT_EQ(listener.ends.size(), 2u);
 }
 
 }  // namespace
