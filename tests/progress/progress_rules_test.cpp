@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Progress.h"
+#include "app/StoreKeys.h"
+#include "core/Log.h"
+#include "io/FileUtils.h"
+
+namespace glintvale::progress {
+namespace {
+
+// 10, 20, 30, … : entry i costs 10 × (i + 1).
+ExpTable steps(int entries) {
+    ExpTable table;
+    for (int i = 0; i < entries; ++i) table.push_back(10 * (i + 1));
+    return table;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gv::setLogEcho(false);
+        gv::clearLoggedLines();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("glintvale-progress-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        store_.open((dir_ / "store.sqlite").string());
+    }
+    void TearDown() override {
+        store_.close();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+    gv::KeyValueStore store_;
+};
+
+TEST_F(StoreTest, OneGiftOfExperienceCanRaiseSeveralLevels) {
+    store_.setInt(keys::characterLevel(3), 0);
+    store_.setInt(keys::characterExp(3), 5);
+    store_.setInt(keys::characterTotalExp(3), 100);
+    saveExp(store_, steps(51), 3, 40);  // 45 − 10 − 20
+    EXPECT_EQ(store_.getInt(keys::characterLevel(3)), 2);
+    EXPECT_EQ(store_.getInt(keys::characterExp(3)), 15);
+    EXPECT_EQ(store_.getInt(keys::characterTotalExp(3)), 140);
+}
+
+TEST_F(StoreTest, ExperienceShortOfTheNextLevelOnlyAccumulates) {
+    store_.setInt(keys::characterLevel(100), 1);
+    saveExp(store_, steps(51), 100, 19);
+    EXPECT_EQ(store_.getInt(keys::characterLevel(100)), 1);
+    EXPECT_EQ(store_.getInt(keys::characterExp(100)), 19);
+}
+
+TEST(ExpTableTest, LevelsPastTheTableCostItsLastEntry) {
+    ExpTable table = steps(51);
+    EXPECT_EQ(neededExp(table, 50), 510);
+    EXPECT_EQ(neededExp(table, 60), 510);
+    EXPECT_EQ(neededExp(steps(3), 5), 30);
+    // Level 60 climbs at 510 a level: two levels and 5 over.
+    LevelState after = gainExp(table, {60, 0}, 2 * 510 + 5);
+    EXPECT_EQ(after.level, 62);
+    EXPECT_EQ(after.exp, 5);
+}
+
+TEST(ExpTableTest, WithoutATableNoLevelIsReached) {
+    LevelState after = gainExp({}, {4, 0}, 1000000);
+    EXPECT_EQ(after.level, 4);
+    EXPECT_EQ(after.exp, 1000000);
+}
+
+TEST(ExpTableTest, TheGameTableStartsQuickAndKeepsGrowing) {
+    gv::setLogEcho(false);
+    gv::FileUtils::instance().reset();
+    gv::FileUtils::instance().setResourceRoot(GV_TEST_RESOURCES);
+    gv::FileUtils::instance().setSearchPaths({"hd"});
+    ExpTable table = readExpTable("plist/exp.plist");
+    ASSERT_GE(table.size(), 51u);
+    EXPECT_LE(table[0], 20);
+    for (std::size_t i = 1; i < table.size(); ++i) EXPECT_GT(table[i], table[i - 1]) << i;
+    EXPECT_GE(table[50], 50 * table[0]);
+}
+
+TEST(ExpTableTest, EntriesBelowOneAreLoggedAndRaised) {
+    gv::setLogEcho(false);
+    gv::clearLoggedLines();
+    auto dir = std::filesystem::temp_directory_path() / "glintvale-exp-table";
+    std::filesystem::create_directories(dir / "plist");
+    std::ofstream(dir / "plist" / "exp.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>"
+           "<integer>10</integer><integer>0</integer><string>oops</string></array></plist>";
+    gv::FileUtils::instance().reset();
+    gv::FileUtils::instance().setResourceRoot(dir.string());
+    EXPECT_EQ(readExpTable("plist/exp.plist"), (ExpTable{10, 1, 1}));
+    int complaints = 0;
+    for (const auto& line : gv::loggedLines())
+        if (line.find("exp.plist") != std::string::npos) ++complaints;
+    EXPECT_EQ(complaints, 2);
+    std::filesystem::remove_all(dir);
+}
+
+struct Payment {
+    const char* key;
+    int balance, price;
+    bool paid;
+    int left;
+};
+
+class PaymentTest : public StoreTest, public ::testing::WithParamInterface<Payment> {};
+
+TEST_P(PaymentTest, APaymentTheBalanceDoesNotCoverChangesNothing) {
+    const Payment& p = GetParam();
+    store_.setInt(p.key, p.balance);
+    EXPECT_EQ(payBalance(store_, p.key, p.price), p.paid);
+    EXPECT_EQ(store_.getInt(p.key), p.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, PaymentTest,
+                         ::testing::Values(Payment{keys::kTotalPoint, 99, 100, false, 99},
+                                           Payment{keys::kTotalPoint, 100, 100, true, 0},
+                                           Payment{keys::kTotalStone, 4, 5, false, 4},
+                                           Payment{keys::kTotalStone, 30, 5, true, 25}));
+
+TEST_F(StoreTest, EarningsNeverTakeABalanceBelowZero) {
+    store_.setInt(keys::kTotalPoint, 200);
+    addBalance(store_, keys::kTotalPoint, -500);
+    EXPECT_EQ(store_.getInt(keys::kTotalPoint), 0);
+    addBalance(store_, keys::kTotalStone, 7);
+    addBalance(store_, keys::kTotalStone, -2);
+    EXPECT_EQ(store_.getInt(keys::kTotalStone), 5);
+}
+
+struct Sale {
+    int salesBefore;
+    bool raisesMission;
+};
+
+class SaleTest : public StoreTest, public ::testing::WithParamInterface<Sale> {};
+
+TEST_P(SaleTest, TheTenthThirtiethAndFiftiethSaleRaiseTheMissionFlag) {
+    const Sale& s = GetParam();
+    store_.setInt(keys::goodsItemSales(2, "7"), s.salesBefore);
+    store_.setInt(keys::characterSales(2), 300);
+    EXPECT_EQ(recordGoodsSale(store_, 2, "7", 45), s.raisesMission);
+    EXPECT_EQ(store_.getInt(keys::kGoodsClearMission), s.raisesMission ? 1 : 0);
+    EXPECT_EQ(store_.getInt(keys::goodsItemSales(2, "7")), s.salesBefore + 1);
+    EXPECT_EQ(store_.getInt(keys::characterSales(2)), 345);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SaleTest,
+                         ::testing::Values(Sale{0, false}, Sale{8, false}, Sale{9, true},
+                                           Sale{10, false}, Sale{29, true}, Sale{49, true},
+                                           Sale{50, false}));
+
+TEST(FittedScaleTest, OnlyWideTextShrinks) {
+    EXPECT_FLOAT_EQ(fittedScale(100, 145, 0.32f), 0.32f);
+    EXPECT_FLOAT_EQ(fittedScale(145, 145, 0.32f), 0.32f);
+    EXPECT_FLOAT_EQ(fittedScale(290, 145, 0.32f), 0.16f);
+    EXPECT_FLOAT_EQ(fittedScale(100, 50, 0.4f), 0.2f);
+}
+
+}  // namespace
+}  // namespace glintvale::progress
