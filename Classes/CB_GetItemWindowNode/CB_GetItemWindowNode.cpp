@@ -1,0 +1,44 @@
+#include "CB_GetItemWindowNode/CB_GetItemWindowNode.h"
+
+#include "app/GameApp.h"
+#include "app/Progress.h"
+#include "app/StoreKeys.h"
+#include "scene/Sprite.h"
+
+namespace glintvale {
+
+namespace {
+constexpr int kFromMission = 1;
+constexpr const char* kRewardSound = "sound/se/se_index_levelup_1.mp3";
+}  // namespace
+
+bool CB_GetItemWindowNode::onAssignMember(gv::Ref* target, const std::string& memberName,
+                                          gv::Node* node) {
+    if (target != this) return false;
+    if (memberName == "presentText")
+        return gv::bindMember(presentText_, node, memberName, windowName());
+    if (memberName == "infoText") return gv::bindMember(infoText_, node, memberName, windowName());
+    if (memberName == "btnOk") return gv::bindMember(btnOk_, node, memberName, windowName());
+    return ModalWindow::onAssignMember(target, memberName, node);
+}
+
+gv::MenuItem::Callback CB_GetItemWindowNode::onResolveMenuItemSelector(gv::Ref* target,
+                                                                       const std::string& name) {
+    if (target == this && name == "btnOkCallback")
+        return [this](gv::Ref* sender) { btnOkCallback(sender); };
+    return ModalWindow::onResolveMenuItemSelector(target, name);
+}
+
+void CB_GetItemWindowNode::initFunction(int amount, int isStone, const std::string& picture,
+                                        int source) {
+    if (presentText_) presentText_->setString(std::to_string(amount));
+    progress::addBalance(gv::KeyValueStore::shared(),
+                         isStone == 1 ? keys::kTotalStone : keys::kTotalPoint, amount);
+    if (popupNode()) popupNode()->addChild(gv::Sprite::create(picture));
+    if (infoText_)
+        infoText_->setString(GameApp::shared()->LocalizedString(
+            source == kFromMission ? "index_getitem_get_mission" : "index_getitem_get_story", ""));
+    popInFunction(source == kFromMission ? 0.1f : 1.0f, kRewardSound);
+}
+
+}  // namespace glintvale

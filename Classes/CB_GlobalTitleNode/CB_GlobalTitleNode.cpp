@@ -1,0 +1,201 @@
+#include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
+
+#include "app/GameApp.h"
+#include "app/Navigation.h"
+#include "app/StoreKeys.h"
+#include "audio/AudioEngine.h"
+#include "core/Director.h"
+#include "io/KeyValueStore.h"
+
+namespace glintvale {
+
+namespace {
+constexpr const char* kName = "CB_GlobalTitleNode";
+constexpr float kAttentionX = -80;
+const gv::Size kActionButtonSize{80, 34};
+
+gv::Color3B colour(int r, int g, int b) {
+    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+            static_cast<std::uint8_t>(b)};
+}
+
+float extraHalfWidth() {
+    return (gv::Director::instance().winSize().width - 320) * 0.5f;
+}
+
+const char* leftPicture(int mode) {
+    return mode == static_cast<int>(TitleLeftMode::Close) ? "title/common_title_btn_close.png"
+                                                          : "title/common_title_btn_prev.png";
+}
+
+// The replace destinations of the left button, by mode (Back and Close pop).
+struct Destination {
+    const char* screen;
+    float fade;
+};
+Destination leftDestination(int mode) {
+    switch (static_cast<TitleLeftMode>(mode)) {
+        case TitleLeftMode::Home:
+            return {"CB_IndexScene", 0.5f};
+        case TitleLeftMode::Goods:
+            return {"CB_GoodsScene", 0};
+        case TitleLeftMode::ShopMenu:
+            return {"CB_ShopListScene", 0};
+        case TitleLeftMode::StoryTop:
+            return {"CB_StoryTopScene", 0};
+        default:
+            return {nullptr, 0};
+    }
+}
+}  // namespace
+
+bool CB_GlobalTitleNode::onAssignMember(gv::Ref* target, const std::string& memberName,
+                                        gv::Node* node) {
+    if (target != this) return false;
+    if (memberName == "barColor") return gv::bindMember(barColor_, node, memberName, kName);
+    if (memberName == "stripe1Sprite")
+        return gv::bindMember(stripe1Sprite_, node, memberName, kName);
+    if (memberName == "stripe2Sprite")
+        return gv::bindMember(stripe2Sprite_, node, memberName, kName);
+    if (memberName == "titleLabel") return gv::bindMember(titleLabel_, node, memberName, kName);
+    if (memberName == "titleText") return gv::bindMember(titleText_, node, memberName, kName);
+    if (memberName == "haveNumText") return gv::bindMember(haveNumText_, node, memberName, kName);
+    if (memberName == "leftBtnNode") return gv::bindMember(leftBtnNode_, node, memberName, kName);
+    if (memberName == "rightBtnNode") return gv::bindMember(rightBtnNode_, node, memberName, kName);
+    if (memberName == "btnLeft") return gv::bindMember(btnLeft_, node, memberName, kName);
+    if (memberName == "btnRight") return gv::bindMember(btnRight_, node, memberName, kName);
+    if (memberName == "btnStory") return gv::bindMember(btnStory_, node, memberName, kName);
+    if (memberName == "attentionSpr") return gv::bindMember(attentionSpr_, node, memberName, kName);
+    return false;
+}
+
+gv::MenuItem::Callback CB_GlobalTitleNode::onResolveMenuItemSelector(gv::Ref* target,
+                                                                     const std::string& name) {
+    if (target == this && name == "btnLeftCallback")
+        return [this](gv::Ref* sender) { btnLeftCallback(sender); };
+    return {};
+}
+
+gv::ControlButton::Handler CB_GlobalTitleNode::onResolveControlSelector(gv::Ref* target,
+                                                                        const std::string& name) {
+    if (target == this && name == "btnStoryCallback")
+        return [this](gv::Ref* sender) { btnStoryCallback(sender); };
+    return {};
+}
+
+void CB_GlobalTitleNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
+    // The buttons sit at the physical screen edges, however wide the design area.
+    const float extra = extraHalfWidth();
+    if (leftBtnNode_) leftBtnNode_->setPosition(-extra, leftBtnNode_->position().y);
+    if (rightBtnNode_) rightBtnNode_->setPosition(extra + 320, rightBtnNode_->position().y);
+    for (gv::Node* hidden :
+         {static_cast<gv::Node*>(stripe1Sprite_.get()),
+          static_cast<gv::Node*>(stripe2Sprite_.get()), static_cast<gv::Node*>(btnLeft_.get()),
+          static_cast<gv::Node*>(btnRight_.get()), static_cast<gv::Node*>(btnStory_.get())})
+        if (hidden) hidden->setVisible(false);
+}
+
+void CB_GlobalTitleNode::initTitleFunction(int leftMode, int rightMode, int value,
+                                           const std::string& text, int textR, int textG, int textB,
+                                           int barR, int barG, int barB, int stripes, int s1R,
+                                           int s1G, int s1B, int s2R, int s2G, int s2B) {
+    leftMode_ = leftMode;
+    rightMode_ = rightMode;
+    value_ = value;
+
+    const gv::Color3B textColour = colour(textR, textG, textB);
+    if (titleText_) {
+        titleText_->setString(text);
+        titleText_->setColor(textColour);
+    }
+    if (haveNumText_) {
+        haveNumText_->setColor(textColour);
+        haveNumText_->setPosition(extraHalfWidth() + 310, haveNumText_->position().y);
+    }
+    if (barColor_) barColor_->setColor(colour(barR, barG, barB));
+
+    const char* actionTitle = nullptr;
+    switch (static_cast<TitleRightMode>(rightMode)) {
+        case TitleRightMode::Paid:
+            actionTitle = "global_btn_paid";
+            break;
+        case TitleRightMode::StoneShop:
+            actionTitle = "global_btn_stone";
+            break;
+        case TitleRightMode::Missions:
+            actionTitle = "global_btn_mission";
+            break;
+        default:
+            break;
+    }
+    if (actionTitle && btnStory_) {
+        btnStory_->setVisible(rightMode != static_cast<int>(TitleRightMode::Paid));
+        btnStory_->setTitleForState(GameApp::shared()->LocalizedString(actionTitle, ""),
+                                    gv::ControlButton::State::Normal);
+        btnStory_->setPreferredSize(kActionButtonSize);
+    }
+    if (rightMode == static_cast<int>(TitleRightMode::Missions)) resetAttentionIconFunction();
+
+    if (leftMode >= static_cast<int>(TitleLeftMode::Home) &&
+        leftMode <= static_cast<int>(TitleLeftMode::StoryTop)) {
+        if (btnLeft_) btnLeft_->setVisible(true);
+        if (leftBtnNode_) {
+            gv::Sprite* picture = gv::Sprite::create(leftPicture(leftMode));
+            picture->setAnchorPoint({0, 1});
+            leftBtnNode_->addChild(picture);
+        }
+    }
+
+    if (stripes != 0) {
+        if (stripe1Sprite_) {
+            stripe1Sprite_->setVisible(true);
+            stripe1Sprite_->setColor(colour(s1R, s1G, s1B));
+        }
+        if (stripe2Sprite_) {
+            stripe2Sprite_->setVisible(true);
+            stripe2Sprite_->setColor(colour(s2R, s2G, s2B));
+        }
+    }
+}
+
+void CB_GlobalTitleNode::resetAttentionIconFunction() {
+    if (!attentionSpr_) return;
+    const bool cleared = gv::KeyValueStore::shared().getInt(keys::kGoodsClearMission) == 1;
+    attentionSpr_->setVisible(cleared);
+    if (cleared) attentionSpr_->setPosition(kAttentionX, attentionSpr_->position().y);
+}
+
+void CB_GlobalTitleNode::btnLeftCallback(gv::Ref*) {
+    if (btnLeft_) btnLeft_->setEnabled(false);
+    const bool pops = leftMode_ == static_cast<int>(TitleLeftMode::Back) ||
+                      leftMode_ == static_cast<int>(TitleLeftMode::Close);
+    bool leaving = pops;
+    if (pops) {
+        showScreen("", ScreenMove::Pop, 0, {}, nullptr, false);
+    } else if (Destination to = leftDestination(leftMode_); to.screen) {
+        leaving =
+            showScreen(to.screen, ScreenMove::Replace, to.fade, {}, nullptr, false) != nullptr;
+    }
+    gv::AudioEngine::instance().playEffect(kClickSound);
+    // The button stays disabled while its screen leaves; a destination that
+    // is not there yet leaves the screen as it was.
+    if (!leaving && btnLeft_) btnLeft_->setEnabled(true);
+}
+
+void CB_GlobalTitleNode::btnStoryCallback(gv::Ref*) {
+    if (btnStory_) btnStory_->setEnabled(false);
+    switch (static_cast<TitleRightMode>(rightMode_)) {
+        case TitleRightMode::StoneShop:
+            showScreen("CB_StoneShopScene", ScreenMove::Replace, 0, {}, nullptr, false);
+            break;
+        case TitleRightMode::Missions:
+            showScreen("CB_ScrollMissionScene", ScreenMove::Replace, 0, {}, nullptr, false);
+            break;
+        default:
+            break;
+    }
+    gv::AudioEngine::instance().playEffect(kClickSound);
+    if (btnStory_) btnStory_->setEnabled(true);
+}
+
+}  // namespace glintvale

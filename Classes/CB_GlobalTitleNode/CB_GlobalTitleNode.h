@@ -1,0 +1,67 @@
+// The title bar of the list screens: a coloured bar with the screen's title,
+// optional stripes, a back (or close) button at the left screen edge and an
+// action button at the right one.
+#pragma once
+
+#include "app/ScreenLayer.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+#include "ui/ControlButton.h"
+#include "ui/Menu.h"
+
+namespace glintvale {
+
+// Where the left button leads (0: no button).
+enum class TitleLeftMode {
+    None = 0,
+    Home = 1,
+    Back = 2,
+    Close = 3,
+    Goods = 4,
+    ShopMenu = 5,
+    StoryTop = 6
+};
+// The action button at the right (0: none; 3 shows nothing either).
+enum class TitleRightMode { None = 0, Paid = 3, StoneShop = 4, Missions = 5 };
+
+class CB_GlobalTitleNode : public ScreenLayer {
+public:
+    static CB_GlobalTitleNode* create() { return gv::createAutoreleased<CB_GlobalTitleNode>(); }
+
+    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
+    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
+                                                     const std::string& name) override;
+    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
+                                                        const std::string& name) override;
+    void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
+
+    // Modes as TitleLeftMode / TitleRightMode; value is kept for the screen.
+    // stripes not 0 shows both stripes in their colours.
+    void initTitleFunction(int leftMode, int rightMode, int value, const std::string& text,
+                           int textR, int textG, int textB, int barR, int barG, int barB,
+                           int stripes, int s1R, int s1G, int s1B, int s2R, int s2G, int s2B);
+    // The attention mark of the missions button, from "goodsClearMission".
+    void resetAttentionIconFunction();
+
+    void btnLeftCallback(gv::Ref* sender);
+    void btnStoryCallback(gv::Ref* sender);
+
+    int leftMode() const { return leftMode_; }
+    int rightMode() const { return rightMode_; }
+    int value() const { return value_; }
+    gv::LabelBMFont* haveNumText() const { return haveNumText_.get(); }
+
+private:
+    int leftMode_ = 0, rightMode_ = 0, value_ = 0;
+    gv::RefPtr<gv::LayerColor> barColor_;
+    gv::RefPtr<gv::Sprite> stripe1Sprite_, stripe2Sprite_, attentionSpr_;
+    gv::RefPtr<gv::LabelTTF> titleLabel_;
+    gv::RefPtr<gv::LabelBMFont> titleText_, haveNumText_;
+    gv::RefPtr<gv::Node> leftBtnNode_, rightBtnNode_;
+    gv::RefPtr<gv::MenuItemImage> btnLeft_, btnRight_;
+    gv::RefPtr<gv::ControlButton> btnStory_;
+};
+
+class CB_GlobalTitleNodeLoader : public ScreenLoader<CB_GlobalTitleNode> {};
+
+}  // namespace glintvale
