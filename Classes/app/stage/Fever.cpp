@@ -1,0 +1,38 @@
+#include "app/stage/Fever.h"
+
+#include "app/StoreKeys.h"
+#include "app/TextFormat.h"
+
+namespace glintvale::stage {
+
+bool Fever::start(gv::KeyValueStore& store, int now) {
+    store.setInt(keys::kFeverPowerNum, now + kFeverCooldownSeconds);
+    store.setInt(keys::kFeverRunTimeNum, now + kFeverRunSeconds);
+    store.flush();
+    secondsLeft_ = kFeverRunSeconds;
+    active_ = true;
+    return store.getInt(keys::kNotificationSetting) == 0;
+}
+
+Fever::Tick Fever::tick(const gv::KeyValueStore& store, StageClock clock) {
+    Tick tick;
+    const int cooldown = stage::secondsLeft(store, keys::kFeverPowerNum, clock.now) + clock.penalty;
+    if (cooldown < 1) {
+        active_ = false;
+        tick.ready = true;
+        tick.cooldownText = "FULL";
+        tick.startSpinning = !spinning_;
+        spinning_ = true;
+        return tick;
+    }
+    if (active_ && --secondsLeft_ < 1) {
+        active_ = false;
+        tick.ended = true;
+    }
+    tick.cooldownText = getCountDownStrFunction(cooldown);
+    tick.stopSpinning = spinning_;
+    spinning_ = false;
+    return tick;
+}
+
+}  // namespace glintvale::stage

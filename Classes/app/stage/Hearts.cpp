@@ -1,0 +1,29 @@
+#include "app/stage/Hearts.h"
+
+#include "app/StoreKeys.h"
+
+namespace glintvale::stage {
+
+int heartsToDrop(int requested, int visitors) {
+    return requested < 1 || requested > visitors ? visitors : requested;
+}
+
+ResumedLive resumeLive(int savedHearts, int visitors) {
+    if (savedHearts < 1 || visitors < 1) return {};
+    const int hearts = heartsToDrop(savedHearts, visitors);
+    return {true, hearts, hearts < visitors};
+}
+
+bool liveEndsOnArrival(int heartsLeft, int countBefore, bool feverActive) {
+    return heartsLeft == 0 && countBefore == 1 && !feverActive;
+}
+
+int HeartLedger::save(gv::KeyValueStore& store, int heartsOnStage) {
+    store.setInt(keys::kSaveHeartNum, heartsOnStage);
+    store.flush();
+    const int exp = pendingExp_;
+    pendingExp_ = 0;
+    return exp;
+}
+
+}  // namespace glintvale::stage

@@ -1,0 +1,42 @@
+// The hearts of a live: how many it drops, what is kept of them when the
+// screen is left ("saveHeartNum"), when the live ends, and the experience the
+// collected ones are worth until it is stored.
+#pragma once
+
+#include "io/KeyValueStore.h"
+
+namespace glintvale::stage {
+
+// Experience a heart gives.
+inline constexpr int kHeartValue = 1;
+
+// Hearts a live puts on stage: n of them, or one per visitor when n is 0 or
+// more than there are visitors.
+int heartsToDrop(int requested, int visitors);
+
+// Opening the screen with "saveHeartNum" hearts saved: a live resumes when
+// any were left, with the live controls hidden once some were collected.
+struct ResumedLive {
+    bool live = false;
+    int hearts = 0;
+    bool liveControlsHidden = false;
+};
+ResumedLive resumeLive(int savedHearts, int visitors);
+
+// A heart reaching the header ends the live when it was the last one on stage
+// and no fever will put a new one there.
+bool liveEndsOnArrival(int heartsLeft, int countBefore, bool feverActive);
+
+class HeartLedger {
+public:
+    void collect() { pendingExp_ += kHeartValue; }
+    int pendingExp() const { return pendingExp_; }
+    // Stores the hearts still on stage under "saveHeartNum" and flushes; returns
+    // the experience collected since the last save, for the caller to credit.
+    int save(gv::KeyValueStore& store, int heartsOnStage);
+
+private:
+    int pendingExp_ = 0;
+};
+
+}  // namespace glintvale::stage

@@ -1,0 +1,58 @@
+#include "app/stage/Lives.h"
+
+#include <algorithm>
+
+#include "app/StoreKeys.h"
+#include "app/TextFormat.h"
+
+namespace glintvale::stage {
+
+namespace {
+constexpr const char* kFull = "FULL";
+constexpr float kCountdownScale = 0.32f;
+constexpr float kPenaltyScale = 0.24f;
+}  // namespace
+
+LifeRules lifeRules(const gv::KeyValueStore& store, int now) {
+    LifeRules rules;
+    if (secondsLeft(store, keys::powerUp("1"), now) > 0) ++rules.maxLife;
+    if (secondsLeft(store, keys::powerUp("2"), now) > 0) ++rules.maxLife;
+    if (secondsLeft(store, keys::powerUp("3"), now) > 0) rules.lifeSeconds = kFastLifeSeconds;
+    return rules;
+}
+
+LifeState lifeState(const gv::KeyValueStore& store, StageClock clock) {
+    const LifeRules rules = lifeRules(store, clock.now);
+    const int rest = secondsLeft(store, keys::kLivePowerNum, clock.now);
+    LifeState state;
+    state.maxLife = rules.maxLife;
+    const int missing = rest + clock.penalty;
+    state.nowLife =
+        missing > 0 ? std::max(0, rules.lifeSeconds * rules.maxLife - missing) / rules.lifeSeconds
+                    : rules.maxLife;
+    state.canStart = state.nowLife > 0;
+    state.lifeText = std::to_string(state.nowLife) + "/" + std::to_string(state.maxLife);
+    if (clock.penalty > 0) {
+        state.recoverText = getCountDownStrFunction(clock.penalty);
+        state.recoverTextScale = kPenaltyScale;
+    } else {
+        // The next life comes when rest reaches the multiple of lifeSeconds
+        // below it, so a full recovery left reads as a full recovery, not 0.
+        state.recoverText =
+            getCountDownStrFunction(rest > 0 ? (rest - 1) % rules.lifeSeconds + 1 : 0);
+        state.recoverTextScale = kCountdownScale;
+    }
+    if (state.nowLife == state.maxLife) state.recoverText = kFull;
+    return state;
+}
+
+bool spendLife(gv::KeyValueStore& store, StageClock clock) {
+    if (!lifeState(store, clock).canStart) return false;
+    const int lifeSeconds = lifeRules(store, clock.now).lifeSeconds;
+    store.setInt(keys::kLivePowerNum,
+                 clock.now + secondsLeft(store, keys::kLivePowerNum, clock.now) + lifeSeconds);
+    store.flush();
+    return true;
+}
+
+}  // namespace glintvale::stage
