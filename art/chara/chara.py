@@ -238,14 +238,16 @@ def fringe(kind):
                 (86, 58, "c"), (84, 44), (80, 62), (80, 82)])
     if kind == "straight":  # blunt fringe
         return ([(74, 104, "c"), (70, 80)] + cap + [(150, 84), (146, 104, "c"), (141, 84), (141, 62),
-                (136, 63, "c"), (132, 52), (124, 64, "c"), (118, 52), (110, 64, "c"), (102, 52),
-                (96, 64, "c"), (88, 52), (84, 63, "c"), (80, 62), (79, 84)])
+                (136, 62), (128, 64.5, "c"), (124, 58), (119, 65, "c"), (114, 58.5), (108, 65.5, "c"),
+                (103, 58.5), (97, 65, "c"), (93, 58), (88, 64, "c"), (83, 61), (79, 84)])
     if kind == "part":  # centre part, curtains either side
         return ([(76, 108, "c"), (70, 82)] + cap + [(150, 82), (144, 108, "c"), (140, 86), (140, 64),
                 (134, 62, "c"), (128, 44), (120, 58, "c"), (114, 38), (110, 34, "c"), (106, 38),
                 (100, 58, "c"), (92, 44), (86, 62, "c"), (80, 64), (80, 86)])
     if kind == "tufty":  # short, spiky
-        return ([(76, 94, "c"), (70, 78)] + cap + [(150, 78), (145, 94, "c"), (140, 76), (140, 60),
+        return ([(76, 94, "c"), (70, 78), (62, 66, "c"), (70, 58), (66, 42, "c"), (76, 38), (90, 24),
+                 (110, 19), (130, 24), (144, 36), (156, 40, "c"), (150, 54), (158, 66, "c"), (150, 70),
+                 (150, 78), (145, 94, "c"), (140, 76), (140, 60),
                 (134, 62, "c"), (130, 48), (122, 61, "c"), (116, 46), (108, 60, "c"), (100, 46),
                 (94, 60, "c"), (90, 48), (84, 62, "c"), (80, 76)])
     if kind == "pinned":  # fringe pinned back, forehead shows
@@ -278,8 +280,8 @@ def draw_back_hair(c, idol, look):
         hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
     elif style == "long":
         pts = [(70, 60), (74, 34), (92, 18), (110, 14), (128, 18), (146, 34), (150, 60), (154, 110),
-               (158, 160), (156, 200, "c"), (144, 192), (134, 200, "c"), (122, 190), (98, 190),
-               (86, 200, "c"), (76, 192), (64, 200, "c"), (62, 160), (66, 110)]
+               (158, 160), (157, 196, "c"), (146, 200, "c"), (136, 196, "c"), (122, 190), (98, 190),
+               (84, 196, "c"), (74, 200, "c"), (63, 196, "c"), (62, 160), (66, 110)]
         hair_piece(c, pts, idol, strands=[smooth([(80, 110), (76, 150), (74, 190)], closed=False),
                                           smooth([(140, 110), (144, 150), (146, 190)], closed=False)])
     elif style == "ponytail_high":
@@ -417,16 +419,25 @@ POSES = {
     "cheer": [((86, 122), (64, 112), (56, 76)), ((134, 122), (156, 112), (164, 76))],
     "peace": [((86, 122), (68, 156), (90, 176)), ((134, 122), (162, 134), (168, 100))],
     "shy": [((86, 122), (80, 158), (98, 180)), ((134, 122), (154, 150), (170, 128))],
+    # compact poses for the group picture, where the five stand close
+    "down": [((86, 122), (80, 158), (86, 192)), ((134, 122), (140, 158), (134, 192))],
+    "yay": [((86, 122), (68, 150), (80, 116)), ((134, 122), (152, 150), (140, 116))],
 }
+GROUP_POSES = {1: ("yay", ("open", "open")), 2: ("down", ("fist", "fist")), 3: ("down", ("fist", "fist")),
+               4: ("down", ("fist", "fist")), 5: ("down", ("fist", "fist"))}
 
 
-def hand(c, x, y, ang, kind):
-    """A simple mitten hand with a thumb, turned to the arm's direction."""
-    g = f'<g transform="translate({num(x)},{num(y)}) rotate({num(ang)})">'
+OPEN_HAND = [(-5, -2), (-5.8, 6), (-5.4, 12.8), (-4.1, 14.8), (-2.8, 12.5), (-2.7, 11, "c"), (-2.5, 14.8),
+             (-1.2, 16), (0.1, 14.8), (0.1, 11, "c"), (0.4, 15), (1.7, 15.8), (2.8, 14.6), (2.9, 11, "c"),
+             (3.3, 13.6), (4.5, 14), (5.3, 12), (5.4, 8), (8.6, 6), (9.4, 3.6), (7.6, 2.4), (5, 2.6), (5, -2)]
+
+
+def hand(c, x, y, ang, kind, flip=1):
+    """A simple hand, turned to the arm's direction; flip puts the thumb on the other side."""
+    g = f'<g transform="translate({num(x)},{num(y)}) rotate({num(ang)}) scale({flip},1)">'
     c.raw(g)
     if kind == "open":
-        c.path(smooth([(-5, -2), (-6, 6), (-4, 12), (0, 13), (4, 12), (6, 6), (5, -2)]), SKIN, stroke=LINE, width=1.3)
-        c.path("M-2,8 L-2,12 M1,8 L1,12.5", stroke=SKIN_LINE, width=0.8)
+        c.path(smooth(OPEN_HAND), SKIN, stroke=LINE, width=1.2)
     elif kind == "peace":
         c.path(smooth([(-5, -2), (-5.5, 6), (0, 9), (5.5, 6), (5, -2)]), SKIN, stroke=LINE, width=1.3)
         for fx, ft in ((-2.6, 21), (2.8, 20)):
@@ -616,11 +627,11 @@ def darker(hex_colour, f):
 def headphones(c, idol):
     """Resting round the neck, under the chin."""
     col = idol["colour"]
-    c.path("M90,114 C94,128 126,128 130,114", stroke=LINE, width=6)
-    c.path("M90,114 C94,128 126,128 130,114", stroke=idol["deep"], width=3.6)
-    for x, s in ((88, 1), (132, -1)):
-        c.piece(smooth([(x - 7, 108), (x + 7, 106), (x + 8 * s, 121), (x - 6, 123)]), col, idol["deep"], off=(2, 2))
-        c.raw(f'<ellipse cx="{x}" cy="115" rx="3.5" ry="4.5" fill="{WHITE}" stroke="{LINE}" stroke-width="1"/>')
+    c.path("M94,116 C96,130 124,130 126,116", stroke=LINE, width=6)
+    c.path("M94,116 C96,130 124,130 126,116", stroke=idol["deep"], width=3.6)
+    for x in (93, 127):
+        c.raw(f'<rect x="{x - 7}" y="105" width="14" height="17" rx="6" fill="{col}" stroke="{LINE}" stroke-width="1.5"/>')
+        c.raw(f'<rect x="{x - 4}" y="108" width="8" height="11" rx="3.5" fill="{idol["light"]}" stroke="{idol["deep"]}" stroke-width="1"/>')
 
 
 def neck_accessory(c, idol, look, costume):
@@ -636,7 +647,7 @@ def neck_accessory(c, idol, look, costume):
 HEAD = "translate(110,104) scale(1.1) translate(-110,-104)"
 
 
-def figure(c, idol, look, costume):
+def figure(c, idol, look, costume, group=False):
     """The whole standing idol, back to front."""
     c.raw('<g transform="translate(0,12)">')
     c.raw(f'<g transform="{HEAD}">')
@@ -651,9 +662,9 @@ def figure(c, idol, look, costume):
         top(c, idol, costume)
         skirt(c, costume)
     neck_accessory(c, idol, look, costume)
-    pose = POSES[idol["pose"]]
-    for i, (sh, el, wr) in enumerate(pose):
-        kind = idol["hands"][i]
+    pose_name, hands = GROUP_POSES[idol["no"]] if group else (idol["pose"], idol["hands"])
+    for i, (sh, el, wr) in enumerate(POSES[pose_name]):
+        kind = hands[i]
         arm(c, idol, costume, sh, el, wr, kind)
         wrist = costume.get("wrist")
         if wrist and wrist[0] == i:
@@ -667,7 +678,7 @@ def figure(c, idol, look, costume):
             if wrist[2] == "cup":
                 c.raw(f'<circle cx="{num(b[0])}" cy="{num(b[1] + 3)}" r="2.5" fill="{WHITE}" stroke="{LINE}" stroke-width="0.8"/>')
         ang = math.degrees(math.atan2(wr[1] - el[1], wr[0] - el[0])) - 90
-        hand(c, wr[0], wr[1], ang, kind)
+        hand(c, wr[0], wr[1], ang, kind, -1 if i == 0 else 1)
     c.raw(f'<g transform="{HEAD}">')
     face(c, idol, look)
     draw_front_hair(c, idol, look)
@@ -697,7 +708,7 @@ def costume_of(idol, group=False):
 
 def draw_idol(prefix, idol, look, group=False):
     c = Canvas(prefix)
-    figure(c, idol, look, costume_of(idol, group))
+    figure(c, idol, look, costume_of(idol, group), group)
     return c
 
 
@@ -714,7 +725,7 @@ def icon_svg(idol, look):
             f'<rect x="2" y="2" width="76" height="76" rx="16" fill="{idol["light"]}"/>\n'
             f'<g clip-path="url(#frame)">'
             f'<circle cx="40" cy="86" r="44" fill="{idol["colour"]}" opacity="0.55"/>'
-            f'<g transform="translate(40,44) scale(0.62) translate(-110,-72)">{inner}</g></g>\n'
+            f'<g transform="translate(40,47) scale(0.52) translate(-110,-86)">{inner}</g></g>\n'
             f'<rect x="2" y="2" width="76" height="76" rx="16" fill="none" stroke="{idol["colour"]}" stroke-width="3"/>\n'
             f'<rect x="3.5" y="3.5" width="73" height="73" rx="14.5" fill="none" stroke="{WHITE}" stroke-width="1" opacity="0.8"/>\n'
             f"</svg>\n")
@@ -738,13 +749,13 @@ def group_svg():
     defs, bodies = group_parts()
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="320" height="300" viewBox="0 0 320 300">',
            f'<defs>{"".join(defs)}</defs>']
-    xs = [40, 100, 160, 220, 280]
+    xs = [38, 99, 160, 221, 282]
     # draw the two ends first so the centre stands in front
     order = [0, 4, 1, 3, 2]
     for i in order:
         idol, body = bodies[i]
-        s = 0.74 * idol["height"] / 165
-        out.append(f'<g transform="translate({xs[i]},{num(296 - 392 * s)}) scale({num(s)}) translate(-110,0)">{body}</g>')
+        s = 0.7 * idol["height"] / 165
+        out.append(f'<g transform="translate({xs[i]},{num(296 - 386 * s)}) scale({s:.3f}) translate(-110,0)">{body}</g>')
     out.append("</svg>\n")
     return "\n".join(out)
 
@@ -758,11 +769,11 @@ def group_icon_svg():
     for i, idol in enumerate(IDOLS):
         out.append(f'<rect x="{2 + i * 15.2:.1f}" y="60" width="15.3" height="20" fill="{idol["colour"]}"/>')
     # back row: Mio, Yuzuha; front row: Rin, Momoka, Sumire
-    spots = {2: (24, 30, 0.3), 4: (56, 30, 0.3), 3: (13, 52, 0.3), 1: (40, 50, 0.32), 5: (67, 52, 0.3)}
+    spots = {2: (24, 27, 0.28), 4: (56, 27, 0.28), 3: (14, 52, 0.28), 1: (40, 50, 0.3), 5: (66, 52, 0.28)}
     for no in (2, 4, 3, 5, 1):
         idol, body = bodies[LINEUP.index(no)]
         x, y, s = spots[no]
-        out.append(f'<g transform="translate({x},{y}) scale({s}) translate(-110,-70)">{body}</g>')
+        out.append(f'<g transform="translate({x},{y}) scale({s}) translate(-110,-76)">{body}</g>')
     out.append("</g>")
     palette = ["#FF8FB8", "#7EC8F0", "#7FDCB4", "#FFD866", "#B9A0F0"]
     out.append(f'<rect x="2" y="2" width="76" height="76" rx="16" fill="none" stroke="{palette[0]}" stroke-width="3"/>')
