@@ -178,8 +178,9 @@ def face(c, idol, look):
     eye(c, 96, 77, idol, False)
     eye(c, 124, 77, idol, True)
     # brows: short soft strokes in the hair's shadow colour
-    c.path("M89,62.5 Q95,60 101,62", stroke=idol["hair_deep"], width=1.6)
-    c.path("M119,62 Q125,60 131,62.5", stroke=idol["hair_deep"], width=1.6)
+    b = idol.get("brow", 0)  # > 0 lifts the outer ends (confident), < 0 drops them (gentle)
+    c.path(f"M89,{num(62.5 - b)} Q95,{num(60 - b / 2)} 101,{num(62 + b / 2)}", stroke=idol["hair_deep"], width=1.6)
+    c.path(f"M119,{num(62 + b / 2)} Q125,{num(60 - b / 2)} 131,{num(62.5 - b)}", stroke=idol["hair_deep"], width=1.6)
     c.path("M110.5,85.5 l-1,2", stroke=SKIN_LINE, width=1.2)
     mouth = idol["mouth"]
     if mouth == "grin":
@@ -333,6 +334,14 @@ def draw_front_hair(c, idol, look):
         for side in (left, right):
             c.piece(smooth(side), h, deep, off=(2, 2))
     pts = fringe(kind)
+    # the fringe casts its shadow on the forehead
+    cid = c.uid()
+    c.defs.append(f'<clipPath id="{cid}"><path d="{FACE}"/></clipPath>')
+    c.raw(f'<g clip-path="url(#{cid})">')
+    c.path(smooth(pts), SKIN_SHADE, extra=' transform="translate(1,3.5)"')
+    c.raw("</g>")
+    if idol.get("cowlick"):
+        c.piece(smooth([(100, 22, "c"), (94, 10), (102, 4, "c"), (98, 12), (106, 21, "c")]), h, deep, off=(1, 1))
     gloss = gloss_band()
     hair_piece(c, pts, idol, gloss=gloss, strands=[
         smooth([(110, 20), (106, 34), (102, 48)], closed=False),
@@ -384,9 +393,9 @@ def accessories(c, idol, look):
         c.raw(f'<circle cx="76" cy="33" r="4.2" fill="{light}" stroke="{LINE}" stroke-width="1.2"/>')
         c.raw(f'<circle cx="76" cy="33" r="2" fill="{deep}"/>')
     if style == "shortlong":
-        for x in (84, 136):
-            c.path(f"M{x - 6},44 L{x + 6},56 M{x + 6},44 L{x - 6},56", stroke=LINE, width=4)
-            c.path(f"M{x - 6},44 L{x + 6},56 M{x + 6},44 L{x - 6},56", stroke=main, width=2.2)
+        for x in (88, 132):
+            c.path(f"M{x - 5},33 L{x + 5},45 M{x + 5},33 L{x - 5},45", stroke=LINE, width=4)
+            c.path(f"M{x - 5},33 L{x + 5},45 M{x + 5},33 L{x - 5},45", stroke=main, width=2.2)
 
 
 def bow(c, x, y, main, deep, s, scale=1.0):
@@ -580,13 +589,16 @@ def top(c, idol, costume):
         c.piece(collar, WHITE, "#EEE4EE", off=(2, 2), lines=[("M89,131 L110,135 L131,131", main, 1.5)])
         bow(c, 110, 132, deep, LINE_DEEP(deep), 1, scale=0.75)
     elif kind == "jacket":
-        shirt = smooth([(101, 112, "c"), (119, 112, "c"), (116, 160, "c"), (104, 160, "c")])
+        shirt = smooth([(100, 112, "c"), (120, 112, "c"), (110, 156, "c")])
         c.piece(shirt, WHITE, "#EEE4EE", off=(2, 2))
-        c.path("M110,118 L107,134 L110,150 L113,134 Z", deep, stroke=LINE, width=1)
-        c.path("M101,112 L106,150 L98,176 M119,112 L114,150 L122,176", stroke=WHITE, width=1.6)
-        for y in (156, 168):
-            c.raw(f'<circle cx="103" cy="{y}" r="2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
-            c.raw(f'<circle cx="117" cy="{y}" r="2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
+        # white piping along the lapels, the closure and the hem
+        c.path("M99,113 L110,157 L121,113 M110,157 L110,183 M93,181 L127,181", stroke=WHITE, width=1.6)
+        c.path("M110,157 L110,183", stroke=LINE, width=0.8)
+        for y in (164, 174):
+            c.raw(f'<circle cx="110" cy="{y}" r="2.2" fill="#F2D27A" stroke="{LINE}" stroke-width="0.8"/>')
+        navy = costume["tie"]
+        c.path("M110,119 L104,116 L104,122 Z M110,119 L116,116 L116,122 Z", navy, stroke=LINE, width=0.8)
+        c.path("M109,120 L106,132 M111,120 L114,131", stroke=navy, width=1.6)
     elif kind == "hoodie":
         tank = smooth([(101, 112, "c"), (119, 112, "c"), (117, 164, "c"), (103, 164, "c")])
         c.piece(tank, WHITE, "#EEE4EE", off=(2, 2))
@@ -636,8 +648,8 @@ def headphones(c, idol):
 
 def neck_accessory(c, idol, look, costume):
     if costume.get("pendant"):
-        c.path("M104,114 Q110,124 116,114", stroke="#C9CEDC", width=1.2)
-        c.path("M110,122 l3,4 l-3,4 l-3,-4 Z", "#9FE3E0", stroke=LINE, width=0.9)
+        c.path("M103,113 Q104,132 110,136 Q116,132 117,113", stroke="#C9CEDC", width=1.1)
+        c.path("M110,135 l3,4 l-3,4.5 l-3,-4.5 Z", "#9FE3E0", stroke=LINE, width=0.9)
     if costume.get("dogtag"):
         c.path("M103,113 Q110,128 117,113", stroke="#C9CEDC", width=1.2)
         c.raw(f'<rect x="107" y="125" width="6" height="8" rx="1.5" fill="#DDE2EC" stroke="{LINE}" stroke-width="0.9"/>')
