@@ -316,6 +316,8 @@ def draw_back_hair(c, idol, look):
     elif style in ("bob", "bobtuck"):
         pts = [(64, 70), (70, 36), (90, 18), (110, 14), (130, 18), (150, 36), (156, 70), (158, 96),
                (148, 110), (132, 108), (88, 108), (72, 110), (62, 96)]
+        if style == "bobtuck":  # tucked behind the ear on her right: that side stops above it
+            pts = pts[:-3] + [(92, 104), (80, 86), (70, 74)]
         hair_piece(c, pts, idol)
     else:
         raise ValueError(style)
@@ -329,11 +331,12 @@ def draw_front_hair(c, idol, look):
         # the bob's rounded sides curl in towards the chin
         left = [(66, 66), (70, 96), (78, 108, "c"), (86, 100), (82, 76), (84, 56)]
         right = mirror(left)
-        if style == "bobtuck":  # tucked behind the ear on her right (viewer's left)
-            left = [(70, 60), (72, 72), (78, 70), (82, 56)]
-        for side in (left, right):
+        sides = (right,) if style == "bobtuck" else (left, right)  # tucked behind her right ear
+        for side in sides:
             c.piece(smooth(side), h, deep, off=(2, 2))
     pts = fringe(kind)
+    if style == "bobtuck":  # the side lock on her right is tucked away, so the ear shows
+        pts = [(79, 66, "c"), (73, 60)] + pts[3:]
     # the fringe casts its shadow on the forehead
     cid = c.uid()
     c.defs.append(f'<clipPath id="{cid}"><path d="{FACE}"/></clipPath>')
