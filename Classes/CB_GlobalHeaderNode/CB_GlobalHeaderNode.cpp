@@ -175,10 +175,8 @@ void CB_GlobalHeaderNode::setExpFunction(int amount) {
     bool levelled = after.level != shownLevel_;
     shownLevel_ = after.level;
     shownExp_ = after.exp;
-    if (levelled) {
-        setNeedExpNum();
-        drawLevel();
-    }
+    setNeedExpNum();
+    if (levelled) drawLevel();
     drawExp();
     if (amount != 0) pulse(iconHeart_.get(), 1.3f);
 }

@@ -29,6 +29,10 @@ public:
     // not be built and we stay.
     bool changeContentsFunction(const std::string& className);
 
+    // The cover over the whole bar, hidden until a screen shows it to keep the
+    // bar from being tapped during an animation of its own.
+    gv::MenuItemImage* btnCover() const { return btnCover_.get(); }
+
     void btnLiveCallback(gv::Ref* sender);
     void btnGoodsCallback(gv::Ref* sender);
     void btnStoryCallback(gv::Ref* sender);

@@ -77,6 +77,17 @@ TEST_F(BarsTest, TheHeaderShowsTheStoredProgressOfTheSelectedIdol) {
     EXPECT_FLOAT_EQ(find<gv::Node>(header, "expBar")->scaleX(), 7.f / need);
 }
 
+TEST_F(BarsTest, BarsMeetTheEdgesOfWiderAndTallerPhones) {
+    gv::Director::instance().setDesignResolution(360, 568);
+    auto* header = CB_GlobalHeaderNode::addTo(screen_.get());
+    auto* bar = CB_GlobalMenuNode::addTo(screen_.get());
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(header->position(), gv::Vec2(0, 524));
+    EXPECT_EQ(bar->position(), gv::Vec2(0, -44));
+    EXPECT_FLOAT_EQ(find<gv::Node>(header, "statusNode")->position().x, -20);
+}
+
 TEST_F(BarsTest, ARefusedPaymentLeavesStoreAndDisplayAlone) {
     store().setInt(keys::kTotalPoint, 99);
     auto* header = CB_GlobalHeaderNode::addTo(screen_.get());
