@@ -9,30 +9,6 @@ namespace {
 
 using testing::localSecond;
 
-TEST(DayCourseTest, CalendarDatesCompared) {
-    struct Case {
-        const char* previous;
-        const char* now;
-        DayCourse expected;
-    };
-    const Case cases[] = {
-        {"2026-06-09 23:59:00", "2026-06-10 00:00:00", DayCourse::NewDay},
-        {"2026-06-11 08:00:00", "2026-06-10 12:00:00", DayCourse::Backwards},
-        {"2026-06-10 00:00:01", "2026-06-10 23:59:59", DayCourse::Same},
-        {"2025-06-20 10:00:00", "2026-06-10 10:00:00",
-         DayCourse::NewDay},  // later year, earlier day
-        {"2026-05-31 10:00:00", "2026-06-01 10:00:00", DayCourse::NewDay},
-        {"2026-07-01 10:00:00", "2026-06-30 10:00:00", DayCourse::Backwards},
-        {"2027-01-01 10:00:00", "2026-12-31 10:00:00", DayCourse::Backwards},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.previous) + " → " + c.now);
-        EXPECT_EQ(isOneDayCourse(localSecond(c.previous), localSecond(c.now)), c.expected);
-    }
-    EXPECT_EQ(isOneDayCourse(0, localSecond("2026-06-10 12:00:00")),
-              DayCourse::NewDay);  // never set
-}
-
 class HomeDayTest : public testing::StoreTest {
 protected:
     int today = localSecond("2026-06-10 12:00:00");
@@ -46,31 +22,35 @@ TEST_F(HomeDayTest, MarchTwentyFourteenIsCompensatedOnce) {
     store.setInt(keys::kPreviousTime, march);
     store.setInt(keys::kHowtoIndexFlg, 1);
     store.setInt(keys::kFirstBonusFlg, 1);
+    store.setInt(keys::kTotalPoint, 120);
     const HomeDay first = checkHomeDay(store, today);
     EXPECT_TRUE(first.compensation);
     EXPECT_EQ(store.getInt(keys::kBonusErrorFlg), 1);
+    EXPECT_EQ(store.getInt(keys::kTotalStone), 5);
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 5120);
     // The compensation does not replace the daily bonus of the new day.
-    EXPECT_TRUE(first.showDailyBonus);
+    EXPECT_EQ(first.arrival, HomeArrival::DailyBonus);
+    // Whatever the day, never twice.
     store.setInt(keys::kPreviousTime, march);
-    EXPECT_FALSE(checkHomeDay(store, today).compensation);
+    EXPECT_FALSE(checkHomeDay(store, localSecond("2014-03-15 10:00:00")).compensation);
+    EXPECT_EQ(store.getInt(keys::kTotalStone), 5);
 }
 
 TEST_F(HomeDayTest, FirstVisitThenBonusOncePerDay) {
     struct Visit {
         const char* when;
-        bool howto, bonus;
+        HomeArrival arrival;
     };
     const Visit visits[] = {
-        {"2026-06-10 12:00:00", true, false},  // the how-to instead of the bonus
-        {"2026-06-10 13:00:00", false, true},  // the bonus was never shown yet
-        {"2026-06-10 18:00:00", false, false}, {"2026-06-11 00:00:05", false, true},  // a new day
-        {"2026-06-11 22:00:00", false, false},
+        {"2026-06-10 12:00:00", HomeArrival::FirstVisitHint},  // the how-to instead of the bonus
+        {"2026-06-10 13:00:00", HomeArrival::DailyBonus},      // the bonus was never shown yet
+        {"2026-06-10 18:00:00", HomeArrival::Nothing},
+        {"2026-06-11 00:00:05", HomeArrival::DailyBonus},  // a new day
+        {"2026-06-11 22:00:00", HomeArrival::Nothing},
     };
     for (const Visit& v : visits) {
         SCOPED_TRACE(v.when);
-        const HomeDay day = checkHomeDay(store, localSecond(v.when));
-        EXPECT_EQ(day.showHowto, v.howto);
-        EXPECT_EQ(day.showDailyBonus, v.bonus);
+        EXPECT_EQ(checkHomeDay(store, localSecond(v.when)).arrival, v.arrival);
     }
     EXPECT_EQ(store.getInt(keys::kPreviousTime), localSecond("2026-06-11 00:00:05"));
 }
@@ -94,7 +74,7 @@ TEST_F(HomeDayTest, NewDayResetsPromotionsAndABackwardsDateDropsThePromotionChar
     EXPECT_EQ(day.course, DayCourse::Backwards);
     EXPECT_EQ(store.getInt(keys::kPreviousTime), today);
     EXPECT_FALSE(day.promotionCharmCounts);
-    EXPECT_FALSE(day.showDailyBonus);
+    EXPECT_EQ(day.arrival, HomeArrival::Nothing);
 }
 
 TEST_F(HomeDayTest, PromotionButtonCases) {

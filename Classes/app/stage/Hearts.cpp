@@ -18,12 +18,12 @@ bool liveEndsOnArrival(int heartsLeft, int countBefore, bool feverActive) {
     return heartsLeft == 0 && countBefore == 1 && !feverActive;
 }
 
-int HeartLedger::save(gv::KeyValueStore& store, int heartsOnStage) {
+void HeartLedger::save(gv::KeyValueStore& store, const progress::ExpTable& table, int idol,
+                       int heartsOnStage) {
+    if (pendingExp_ > 0) progress::saveExp(store, table, idol, pendingExp_);
+    pendingExp_ = 0;
     store.setInt(keys::kSaveHeartNum, heartsOnStage);
     store.flush();
-    const int exp = pendingExp_;
-    pendingExp_ = 0;
-    return exp;
 }
 
 }  // namespace glintvale::stage

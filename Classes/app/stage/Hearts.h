@@ -3,6 +3,7 @@
 // collected ones are worth until it is stored.
 #pragma once
 
+#include "app/Progress.h"
 #include "io/KeyValueStore.h"
 
 namespace glintvale::stage {
@@ -27,13 +28,16 @@ ResumedLive resumeLive(int savedHearts, int visitors);
 // and no fever will put a new one there.
 bool liveEndsOnArrival(int heartsLeft, int countBefore, bool feverActive);
 
+// Experience collected during a live is held here until the touch ends.
 class HeartLedger {
 public:
     void collect() { pendingExp_ += kHeartValue; }
     int pendingExp() const { return pendingExp_; }
-    // Stores the hearts still on stage under "saveHeartNum" and flushes; returns
-    // the experience collected since the last save, for the caller to credit.
-    int save(gv::KeyValueStore& store, int heartsOnStage);
+    // Stores the experience collected since the last save for the idol (as
+    // the header's saveExpFunction does) and the hearts still on stage under
+    // "saveHeartNum"; flushes.
+    void save(gv::KeyValueStore& store, const progress::ExpTable& table, int idol,
+              int heartsOnStage);
 
 private:
     int pendingExp_ = 0;

@@ -1,39 +1,29 @@
 #include "app/stage/HomeDay.h"
 
 #include <ctime>
-#include <tuple>
 
+#include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "app/stage/StageClock.h"
 
 namespace glintvale::stage {
 
 namespace {
-std::tm localDate(std::int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
+bool inMarch2014(std::int64_t second) {
+    const std::time_t t = static_cast<std::time_t>(second);
     std::tm date{};
     localtime_r(&t, &date);
-    return date;
+    return date.tm_year == 2014 - 1900 && date.tm_mon == 2;
 }
 
 constexpr int kOfferShowingsBeforeWindow = 7;
 }  // namespace
 
-DayCourse isOneDayCourse(std::int64_t previous, std::int64_t now) {
-    const std::tm then = localDate(previous);
-    const std::tm today = localDate(now);
-    const auto a = std::tie(today.tm_year, today.tm_mon, today.tm_mday);
-    const auto b = std::tie(then.tm_year, then.tm_mon, then.tm_mday);
-    if (a < b) return DayCourse::Backwards;
-    if (a != b) return DayCourse::NewDay;
-    return DayCourse::Same;
-}
-
 bool claimBonusErrorCompensation(gv::KeyValueStore& store, std::int64_t previous) {
-    const std::tm then = localDate(previous);
-    if (then.tm_year != 2014 - 1900 || then.tm_mon != 2) return false;
-    if (store.getInt(keys::kBonusErrorFlg) == 1) return false;
+    if (!inMarch2014(previous) || store.getInt(keys::kBonusErrorFlg) == 1) return false;
     store.setInt(keys::kBonusErrorFlg, 1);
+    progress::addBalance(store, keys::kTotalStone, kCompensationStones);
+    progress::addBalance(store, keys::kTotalPoint, kCompensationCoins);
     store.flush();
     return true;
 }
@@ -42,14 +32,11 @@ HomeDay checkHomeDay(gv::KeyValueStore& store, int now) {
     HomeDay day;
     const int previous = store.getInt(keys::kPreviousTime);
     day.compensation = claimBonusErrorCompensation(store, previous);
-    day.course = isOneDayCourse(previous, now);
-    if (store.getInt(keys::kHowtoIndexFlg) != 1) {
-        store.setInt(keys::kHowtoIndexFlg, 1);
-        day.showHowto = true;
-    } else if (day.course == DayCourse::NewDay || store.getInt(keys::kFirstBonusFlg) != 1) {
-        store.setInt(keys::kFirstBonusFlg, 1);
-        day.showDailyBonus = true;
-    }
+    day.course = dayCourse(previous, now);
+    day.arrival = homeArrival(store.getInt(keys::kHowtoIndexFlg), day.course,
+                              store.getInt(keys::kFirstBonusFlg));
+    if (day.arrival == HomeArrival::FirstVisitHint) store.setInt(keys::kHowtoIndexFlg, 1);
+    if (day.arrival == HomeArrival::DailyBonus) store.setInt(keys::kFirstBonusFlg, 1);
     if (day.course == DayCourse::NewDay) {
         store.setInt(keys::kPrNumToday, 0);
         store.setInt(keys::kPreviousTime, now);

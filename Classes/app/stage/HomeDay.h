@@ -1,39 +1,36 @@
-// The calendar around the home stage: the new-day check behind the daily
-// bonus and the daily promotion count, the one-off compensation for players
-// hit by the March 2014 bonus fault, the promotion button, and the counter
-// that brings up the advertising window once.
+// What the home stage does about the calendar when it is built, on top of
+// the day rule of app/DayChange.h: the one-off compensation for players hit
+// by the March 2014 bonus fault, the daily promotion count and the promotion
+// charm, the promotion button, and the counter that brings up the
+// advertising window once.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "app/DayChange.h"
 #include "io/KeyValueStore.h"
 
 namespace glintvale::stage {
 
-enum class DayCourse { Same = 0, NewDay = 1, Backwards = 2 };
-
-// Compares the local calendar dates of now and of the second `previous`.
-DayCourse isOneDayCourse(std::int64_t previous, std::int64_t now);
-
 inline constexpr int kCompensationStones = 5;
 inline constexpr int kCompensationCoins = 5000;
-// True exactly once for a player whose `previous` lies in March 2014 (local
-// time): "bonusErrorFlg" is set and flushed, and the caller pays
-// kCompensationStones and kCompensationCoins and shows "common_bonus_error".
+// Once for a player whose `previous` lies in March 2014 (local time): pays
+// kCompensationStones and kCompensationCoins into the store, sets
+// "bonusErrorFlg", flushes and returns true; the caller then shows the
+// message "common_bonus_error".
 bool claimBonusErrorCompensation(gv::KeyValueStore& store, std::int64_t previous);
 
-// What the home stage does about the day when it is built.
 struct HomeDay {
-    DayCourse course = DayCourse::Same;
-    bool compensation = false;          // see claimBonusErrorCompensation
-    bool showHowto = false;             // the first visit: the how-to message instead of any bonus
-    bool showDailyBonus = false;        // CB_BonusWindowNode
-    bool promotionCharmCounts = false;  // the stage's "twitter_charm" joins the audience
+    DayCourse course = DayCourse::SameDay;
+    HomeArrival arrival = HomeArrival::Nothing;  // the how-to message or the daily bonus window
+    bool compensation = false;                   // see claimBonusErrorCompensation
+    bool promotionCharmCounts = false;           // the stage's "twitter_charm" joins the audience
     bool showPromotionButton = false;
 };
-// Reads "previousTime" and the flags, writes the first-visit and bonus flags
-// and, on a new day, resets "prNumToday" and moves "previousTime" to now.
+// Reads "previousTime" and the flags; writes the first-visit or bonus flag of
+// the arrival and, on a new day, resets "prNumToday" and moves "previousTime"
+// to now (only then: after a date moved backwards it waits for the real day).
 HomeDay checkHomeDay(gv::KeyValueStore& store, int now);
 
 inline constexpr int kPromotionsPerDay = 2;
