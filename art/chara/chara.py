@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # the build runs this from the source tree
-from idols import IDOLS, LINE, SKIN, SKIN_SHADE, SKIN_LINE, BLUSH, WHITE, CREAM, GROUP_CREAM
+from idols import IDOLS, LINE, SKIN, SKIN_SHADE, SKIN_LINE, BLUSH, WHITE, CREAM
 
 FULL_W, FULL_H = 220, 400
 CX = 110  # the figure's centre line
@@ -58,19 +58,18 @@ def tube(pts, widths, cap_start=True, cap_end=True):
         left.append((x + nx * w, y + ny * w))
         right.append((x - nx * w, y - ny * w))
 
-    def cap(p, q, w, direction):
-        # half circle of radius w around p, bulging away from q
+    def cap(p, q, w):
+        # the rounded end: one point beyond p, away from q; the spline rounds it
         dx, dy = p[0] - q[0], p[1] - q[1]
         ln = math.hypot(dx, dy) or 1
-        ux, uy = dx / ln * direction, dy / ln * direction
-        return [(p[0] + ux * w * 0.9, p[1] + uy * w * 0.9)]
+        return [(p[0] + dx / ln * w * 0.9, p[1] + dy / ln * w * 0.9)]
 
     out = []
     if cap_start:
-        out += cap(pts[0], pts[1], widths[0] / 2, 1)
+        out += cap(pts[0], pts[1], widths[0] / 2)
     out += left
     if cap_end:
-        out += cap(pts[-1], pts[-2], widths[-1] / 2, 1)
+        out += cap(pts[-1], pts[-2], widths[-1] / 2)
     out += list(reversed(right))
     return smooth(out)
 
@@ -133,8 +132,7 @@ FACE = ("M77,62 C77,85 95,101 110,102 C125,101 143,85 143,62 "
 
 def eye(c, x, y, idol, right):
     """One eye: white, iris in the idol's colour, pupil, two highlights, lash line."""
-    s = -1 if right else 1  # outer corner direction (towards the face edge)
-    s = s * -1
+    s = 1 if right else -1  # towards the outer corner (the face's edge)
     kind = idol["eyes"]
     ry = {"round": 11, "calm": 9.5, "sharp": 10, "soft": 10}[kind]
     tilt = {"round": 0, "calm": 0, "sharp": -2.5, "soft": 2.5}[kind]
@@ -210,11 +208,8 @@ def face(c, idol, look):
 
 def hair_piece(c, pts, idol, gloss=None, strands=(), off=(3, 3)):
     d = smooth(pts)
-    lights = []
-    if gloss:
-        lights.append((gloss, WHITE))
     c.piece(d, idol["hair"], idol["hair_deep"], off=off,
-            lights=[(g, "#FFFFFF") for g in ([gloss] if gloss else [])],
+            lights=[(gloss, WHITE)] if gloss else [],
             lines=[(s, idol["hair_deep"], 1) for s in strands], line=LINE)
 
 
@@ -505,12 +500,14 @@ def legs(c, idol, costume):
 
 def shoe(c, costume, x, y, s):
     """Drawn as the left foot around x = 0; the right foot is its mirror image."""
+    main, trim = costume["shoe_colour"]
+    lace = costume.get("laces", (trim, trim))[0 if s > 0 else 1]  # Yuzuha's laces do not match
     c.raw(f'<g transform="translate({num(x)},0) scale({s},1)">')
-    _shoe(c, costume, 0, y, 1)
+    _shoe(c, costume, 0, y, 1, lace)
     c.raw("</g>")
 
 
-def _shoe(c, costume, x, y, s):
+def _shoe(c, costume, x, y, s, lace):
     kind = costume["shoes"]
     main, trim = costume["shoe_colour"]
     toe = x - s * 11
@@ -523,10 +520,11 @@ def _shoe(c, costume, x, y, s):
     else:  # loafer / mary jane
         d = smooth([(x - 6, y - 2), (x + 6, y - 2), (x + 7, y + 6), (x + s * 5, y + 12, "c"),
                     (toe, y + 12, "c"), (toe - s * 1, y + 6), (x - s * 6, y + 2)])
-    c.piece(d, main, costume["shoe_shade"], off=(2, 2))
+    # the sole band is clipped to the shoe, so it follows its outline
+    sole = [(f"M{num(toe - 4)},{y + 12} L{num(x + 10)},{y + 12}", trim, 4)] if kind == "sneaker" else []
+    c.piece(d, main, costume["shoe_shade"], off=(2, 2), lines=sole)
     if kind == "sneaker":
-        c.path(f"M{num(toe - s * 3)},{y + 11} L{num(x + 7.5)},{y + 11}", stroke=trim, width=3)
-        c.path(f"M{num(x - 4)},{y - 4} l5,2 M{num(x - 4)},{y} l5,2", stroke=costume.get("laces", [trim, trim])[0 if x < CX else 1], width=1.4)
+        c.path(f"M{num(x - 4)},{y - 4} l5,2 M{num(x - 4)},{y} l5,2", stroke=lace, width=1.4)
     elif kind == "boot":
         heart(c, x + 1, y - 2, 3, trim)
     elif kind == "maryjane":
@@ -559,7 +557,6 @@ def skirt(c, costume):
         d = smooth([(95, 178, "c"), (125, 178, "c"), (146, 262, "c"), (74, 262, "c")])
         lines = [(f"M{x},{186} L{x + (x - 110) * 0.6},{260}", shade, 1) for x in (98, 104, 110, 116, 122)]
         c.piece(d, main, shade, off=(4, 3), lines=lines)
-        c.path("M75,259 L145,259", stroke=costume["trim"], width=2) if costume.get("trim") else None
     elif kind == "aline":
         d = smooth([(95, 178, "c"), (125, 178, "c"), (144, 250, "c"), (76, 250, "c")])
         c.piece(d, main, shade, off=(4, 3), lines=[("M78,244 L142,244", costume["trim"], 3)])
@@ -590,7 +587,7 @@ def top(c, idol, costume):
     if kind == "sailor":
         collar = smooth([(98, 112, "c"), (84, 122), (88, 136, "c"), (110, 140, "c"), (132, 136, "c"), (136, 122), (122, 112, "c"), (110, 130, "c")])
         c.piece(collar, WHITE, "#EEE4EE", off=(2, 2), lines=[("M89,131 L110,135 L131,131", main, 1.5)])
-        bow(c, 110, 132, deep, LINE_DEEP(deep), 1, scale=0.75)
+        bow(c, 110, 132, deep, darker(deep, 0.8), 1, scale=0.75)
     elif kind == "jacket":
         shirt = smooth([(100, 112, "c"), (120, 112, "c"), (110, 156, "c")])
         c.piece(shirt, WHITE, "#EEE4EE", off=(2, 2))
@@ -628,10 +625,6 @@ def top(c, idol, costume):
             o = (i - 2) * 3
             c.path(f"M{num(86 - o)},{num(116 + o * 0.3)} L{num(126 - o)},{num(180 + o * 0.3)}", stroke=col, width=3.2)
         c.path("M80,118 L120,183 M99,112 L134,168", stroke=LINE, width=1)
-
-
-def LINE_DEEP(colour):
-    return darker(colour, 0.8)
 
 
 def darker(hex_colour, f):
@@ -708,13 +701,13 @@ def costume_of(idol, group=False):
     cos = dict(idol["costume"])
     if group:
         # same cut in cream, trimmed with her colour, and the five-colour sash
-        swap = {idol["colour"]: GROUP_CREAM, idol["light"]: GROUP_CREAM, idol["deep"]: idol["colour"]}
+        swap = {idol["colour"]: CREAM, idol["light"]: CREAM, idol["deep"]: idol["colour"]}
         for key, value in list(cos.items()):
             if isinstance(value, str) and value in swap:
                 cos[key] = swap[value]
             elif isinstance(value, (list, tuple)) and value and isinstance(value[0], str) and value[0] in swap:
                 cos[key] = (swap[value[0]], "#EADCCB") + tuple(value[2:])
-        cos["light"], cos["deep"] = GROUP_CREAM, idol["colour"]
+        cos["light"], cos["deep"] = CREAM, idol["colour"]
         cos["sash"] = [i["colour"] for i in IDOLS]
     else:
         cos["light"], cos["deep"] = idol["light"], idol["deep"]
@@ -790,8 +783,13 @@ def group_icon_svg():
         x, y, s = spots[no]
         out.append(f'<g transform="translate({x},{y}) scale({s}) translate(-110,-76)">{body}</g>')
     out.append("</g>")
-    palette = ["#FF8FB8", "#7EC8F0", "#7FDCB4", "#FFD866", "#B9A0F0"]
-    out.append(f'<rect x="2" y="2" width="76" height="76" rx="16" fill="none" stroke="{palette[0]}" stroke-width="3"/>')
+    # a ring in the five colours, one fifth each, in the idols' order
+    perimeter = 4 * (76 - 32) + 2 * math.pi * 16
+    part = perimeter / 5
+    for i, idol in enumerate(IDOLS):
+        out.append(f'<rect x="2" y="2" width="76" height="76" rx="16" fill="none" stroke="{idol["colour"]}" '
+                   f'stroke-width="3" stroke-dasharray="{part:.2f} {perimeter - part:.2f}" '
+                   f'stroke-dashoffset="{-i * part:.2f}"/>')
     out.append("</svg>\n")
     return "\n".join(out)
 

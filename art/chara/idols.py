@@ -7,7 +7,6 @@ SKIN_LINE = "#D9968A"
 BLUSH = "#FFB3BF"
 WHITE = "#FFFFFF"
 CREAM = "#FFF6EA"
-GROUP_CREAM = "#FFF6EA"
 
 IDOLS = [
     {
@@ -71,7 +70,7 @@ IDOLS = [
             "skirt": "aline", "skirt_colour": ("#FFF0C2", "#F6DFA0"), "trim": "#E8B53A",
             "sock": 346, "socks": "#FFFFFF", "sock_trim": None,
             "shoes": "sneaker", "shoe_colour": ("#FFD866", "#FFFFFF"), "shoe_shade": "#E8C250",
-            "laces": ("#FFFFFF", "#FFD866"), "accent": "#FFD866",
+            "laces": ("#FFFFFF", "#E8B53A"), "accent": "#FFD866",
         },
     },
     {
