@@ -167,8 +167,12 @@ def eye(c, x, y, idol, right):
 
 def face(c, idol, look):
     # ears sit behind the face edge
-    for ex in (76, 144):
-        c.raw(f'<ellipse cx="{ex}" cy="76" rx="5" ry="7.5" fill="{SKIN}" stroke="{LINE}" stroke-width="1.5"/>')
+    # ears show only where the hair is tied up, short or tucked away
+    style = idol["style"][look - 1]
+    ears = {"ponytail": (77, 143), "braid": (77, 143), "short": (77, 143), "shortlong": (77, 143),
+            "bobtuck": (77,)}.get(style, ())
+    for ex in ears:
+        c.raw(f'<ellipse cx="{ex}" cy="77" rx="4.5" ry="7" fill="{SKIN}" stroke="{LINE}" stroke-width="1.5"/>')
     c.piece(FACE, SKIN, SKIN_SHADE, off=(3, 2), line=LINE)
     for bx in (91, 129):
         c.raw(f'<ellipse cx="{bx}" cy="89" rx="7" ry="4" fill="{BLUSH}" opacity="0.6"/>')
@@ -255,6 +259,10 @@ def fringe(kind):
     raise ValueError(kind)
 
 
+# the back of the head when the hair is tied up: tucked inside the front hair's outline
+TIED_CAP = [(72, 66), (74, 40), (92, 24), (110, 21), (128, 24), (146, 40), (148, 66), (144, 80), (76, 80)]
+
+
 def draw_back_hair(c, idol, look):
     style = idol["style"][look - 1]
     h, deep = idol["hair"], idol["hair_deep"]
@@ -268,12 +276,12 @@ def draw_back_hair(c, idol, look):
             hair_piece(c, pts, idol, strands=[smooth(
                 [(q[0], q[1]) for q in ([(56, 48), (44, 90), (42, 140)] if s > 0 else mirror([(56, 48), (44, 90), (42, 140)]))],
                 closed=False)])
-        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
+        hair_piece(c, TIED_CAP, idol)
     elif style == "buns":
         for s in (1, -1):
             tail = [(78, 30), (62, 36), (52, 64), (52, 100), (44, 130, "c"), (62, 108), (66, 74), (78, 46)]
             hair_piece(c, tail if s > 0 else mirror(tail), idol)
-        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
+        hair_piece(c, TIED_CAP, idol)
     elif style == "long":
         pts = [(70, 60), (74, 34), (92, 18), (110, 14), (128, 18), (146, 34), (150, 60), (154, 110),
                (158, 160), (157, 196, "c"), (146, 200, "c"), (136, 196, "c"), (122, 190), (98, 190),
@@ -284,12 +292,15 @@ def draw_back_hair(c, idol, look):
         tail = [(112, 24), (136, 14), (160, 30), (168, 70), (164, 120), (170, 150, "c"), (152, 128),
                 (150, 84), (140, 52), (126, 40)]
         hair_piece(c, tail, idol, strands=[smooth([(150, 40), (158, 80), (160, 120)], closed=False)])
-        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
+        # the tie sits at the back of the crown, half hidden by the front hair
+        c.piece(smooth([(124, 22), (134, 12), (146, 14), (148, 24), (138, 32)]), idol["colour"], idol["deep"],
+                off=(2, 2))
+        hair_piece(c, TIED_CAP, idol)
     elif style == "ponytail":
         tail = [(128, 24), (146, 8), (168, 18), (178, 52), (174, 96), (180, 136, "c"), (162, 112),
                 (160, 76), (154, 46), (140, 36)]
         hair_piece(c, tail, idol, strands=[smooth([(158, 28), (168, 60), (168, 100)], closed=False)])
-        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
+        hair_piece(c, TIED_CAP, idol)
     elif style == "braid":
         # segments of a braid swinging from the tie
         c.piece(smooth([(130, 26), (150, 14), (164, 26), (160, 40), (146, 36)]), h, deep, off=(2, 2))
@@ -302,7 +313,7 @@ def draw_back_hair(c, idol, look):
             x, y = nx, ny
         c.piece(smooth([(x - 4, y - 2), (x + 5, y - 2), (x + 7, y + 14, "c"), (x, y + 8), (x - 6, y + 14, "c")]),
                 h, deep, off=(2, 2))
-        hair_piece(c, back_cap + [(150, 80), (70, 80)], idol)
+        hair_piece(c, TIED_CAP, idol)
     elif style in ("short", "shortlong"):
         drop = 100 if style == "short" else 112
         pts = back_cap + [(152, 88), (150, drop, "c"), (142, drop - 8), (136, drop + 2, "c"), (126, drop - 6),
@@ -381,8 +392,6 @@ def accessories(c, idol, look):
         c.path("M70,58 C74,24 146,24 150,58", stroke=main, width=5.8)
         c.path("M80,42 C88,32 98,28 106,28", stroke=WHITE, width=1.2)
         c.piece(smooth([(150, 20), (158, 14), (166, 20), (166, 30), (156, 34)]), main, deep, off=(2, 2))
-    if style == "ponytail_high":
-        c.piece(smooth([(128, 20), (136, 12), (146, 16), (146, 26), (136, 30)]), main, deep, off=(2, 2))
     if style in ("bob", "bobtuck"):
         c.piece(smooth([(66, 40), (74, 20), (100, 8), (130, 8), (152, 18), (158, 34), (150, 40),
                         (110, 38)]), main, deep, off=(2, 3),
