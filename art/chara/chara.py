@@ -494,8 +494,9 @@ def arm(c, idol, costume, sh, el, wr, kind):
 def legs(c, idol, costume):
     sock_top = costume["sock"]  # y where the socks start
     for s, (hip, knee, ank) in ((1, ((101, 200), (99, 290), (97, 360))), (-1, ((119, 200), (121, 290), (123, 360)))):
-        pts = [hip, knee, ank]
-        c.piece(tube(pts, [23, 14, 10], cap_start=False), SKIN, SKIN_SHADE, off=(2, 2))
+        calf = (knee[0] + (ank[0] - knee[0]) * 0.3, knee[1] + (ank[1] - knee[1]) * 0.3)
+        pts = [hip, knee, calf, ank]
+        c.piece(tube(pts, [24, 14, 14.5, 10], cap_start=False), SKIN, SKIN_SHADE, off=(2, 2))
         if sock_top < 360:
             t = (sock_top - knee[1]) / (ank[1] - knee[1])
             top = (knee[0] + (ank[0] - knee[0]) * t, sock_top)

@@ -22,7 +22,7 @@ IDOLS = [
             "skirt": "tiered", "skirt_colour": ("#FF8FB8", "#E9789F"), "frill": "#FFFFFF",
             "sock": 336, "socks": "#FFFFFF", "sock_trim": "#FFD3E3",
             "shoes": "boot", "shoe_colour": ("#FFFFFF", "#FF8FB8"), "shoe_shade": "#EEE4EE",
-            "wrist": (1, "#FFD3E3", "star"),
+            "wrist": (0, "#FFD3E3", "star"),
         },
     },
     {
