@@ -3,10 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "app/stage/StageTables.h"
 #include "core/Log.h"
 #include "io/PropertyList.h"
+#include "stage/StageTestSupport.h"
 
 namespace glintvale::stage {
 namespace {
@@ -97,6 +99,45 @@ TEST(StageTablesTest, UnusableEntriesAreLoggedAndMadeSafe) {
     EXPECT_EQ(readCostumeEntry(table, "7", "plist/costume_9.plist").charm, 0);
     ASSERT_EQ(gv::loggedLines().size(), 1u);
     EXPECT_EQ(gv::loggedLines()[0], "plist/costume_9.plist: no entry \"7\"");
+}
+
+class LineUpTest : public testing::StoreTest {};
+
+TEST_F(LineUpTest, AudienceFromTheChosenStageCostumesLevelAndPromotion) {
+    std::vector<std::string> read;
+    const TableReader reader = [&read](const std::string& name) {
+        read.push_back(name);
+        return readTable(name);
+    };
+    // Rin on the street plaza in her third costume (+15), stored level 4.
+    store.setString(keys::characterStage(3), "2");
+    store.setString(keys::characterCostume(3), "3");
+    store.setInt(keys::characterLevel(3), 4);
+    const LineUp rin = readLineUp(store, 3, "ja", reader);
+    EXPECT_EQ(read, (std::vector<std::string>{"plist/stage_3.plist", "plist/costume_3.plist"}));
+    EXPECT_EQ(rin.stage.file, "c_12");
+    EXPECT_EQ(rin.stage.name, "ストリート広場");
+    ASSERT_EQ(rin.costumes.size(), 1u);
+    EXPECT_EQ(rin.charm, 15);
+    EXPECT_EQ(rin.shownLevel, 5);
+    EXPECT_EQ(audienceSize(rin, false), 18);  // 15 + ⌊25 × 20 ÷ 150⌋
+    EXPECT_EQ(audienceSize(rin, true), 23);   // 15 + ⌊25 × 50 ÷ 150⌋
+
+    // The group in the hall: the five costume charms 30, 10, 0, 15, 0 average to 11.
+    read.clear();
+    store.setString(keys::characterStage(100), "4");
+    const char* costumes[] = {"4", "2", "1", "3", "1"};
+    for (int n = 1; n <= 5; ++n) store.setString(keys::characterCostume(n), costumes[n - 1]);
+    store.setInt(keys::characterLevel(100), 9);
+    const LineUp group = readLineUp(store, 100, "en", reader);
+    EXPECT_EQ(read.size(), 6u);
+    EXPECT_EQ(group.stage.name, "Glintvale Hall");
+    EXPECT_TRUE(group.stage.hasInstruments);
+    ASSERT_EQ(group.costumes.size(), 5u);
+    EXPECT_EQ(group.costumes[0].file, "costume_1_4");
+    EXPECT_EQ(group.charm, 11);
+    EXPECT_EQ(audienceSize(group, false), 43);  // 40 + ⌊60 × 21 ÷ 320⌋
+    EXPECT_EQ(audienceSize(group, true), 55);   // 40 + ⌊60 × 81 ÷ 320⌋
 }
 
 TEST(StageTablesTest, GroupCharmAndIdolScale) {

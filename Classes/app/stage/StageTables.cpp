@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/StoreKeys.h"
+#include "app/stage/Audience.h"
+#include "app/stage/LiveSections.h"
 #include "core/Log.h"
+#include "io/PropertyList.h"
 
 namespace glintvale::stage {
 
@@ -57,6 +61,43 @@ CostumeEntry readCostumeEntry(const gv::Value& table, const std::string& id,
     const gv::Value& e = table[id];
     return {e["file"].asString(),
             bounded(e["charm"].asInt(), 0, 1'000'000, "charm", tableName, id)};
+}
+
+gv::Value readDataTable(const std::string& fileName) {
+    return gv::readPropertyList(fileName).value_or(gv::Value{});
+}
+
+LineUp readLineUp(const gv::KeyValueStore& store, int idol, const std::string& language,
+                  const TableReader& readTable) {
+    LineUp lineUp;
+    const std::string stageTable = stageTableName(idol);
+    lineUp.stage = readStageEntry(
+        readTable(stageTable), store.getString(keys::characterStage(idol)), language, stageTable);
+    const auto costumeOf = [&](int n) {
+        const std::string table = costumeTableName(n);
+        return readCostumeEntry(readTable(table), store.getString(keys::characterCostume(n)),
+                                table);
+    };
+    if (idol == kGroup) {
+        std::array<int, 5> charms{};
+        for (int n = 1; n <= 5; ++n) {
+            lineUp.costumes.push_back(costumeOf(n));
+            charms[n - 1] = lineUp.costumes.back().charm;
+        }
+        lineUp.charm = groupCharm(charms);
+    } else {
+        lineUp.costumes.push_back(costumeOf(idol));
+        lineUp.charm = lineUp.costumes.back().charm;
+    }
+    lineUp.shownLevel = store.getInt(keys::characterLevel(idol)) + 1;
+    return lineUp;
+}
+
+int audienceSize(const LineUp& lineUp, bool promotionCharmCounts) {
+    const StageEntry& s = lineUp.stage;
+    const int promotion = promotionCharmCounts ? s.twitterCharm : 0;
+    return visitorCount(s.minVisitor, s.maxVisitor, s.maxCharm,
+                        lineUp.charm + lineUp.shownLevel + promotion);
 }
 
 int groupCharm(const std::array<int, 5>& charms) {

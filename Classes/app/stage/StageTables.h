@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
+#include "io/KeyValueStore.h"
 
 namespace glintvale::stage {
 
@@ -39,6 +42,24 @@ StageEntry readStageEntry(const gv::Value& table, const std::string& id,
                           const std::string& language, const std::string& tableName);
 CostumeEntry readCostumeEntry(const gv::Value& table, const std::string& id,
                               const std::string& tableName);
+
+// What the home stage shows for the selected idol (1 … 5, or 100 for the
+// group): the chosen stage, the chosen costumes (idol 1 … 5 for the group),
+// their charm and the idol's level as shown.
+struct LineUp {
+    StageEntry stage;
+    std::vector<CostumeEntry> costumes;
+    int charm = 0;
+    int shownLevel = 1;
+};
+// Reads a data table by file name; the screen passes readDataTable.
+using TableReader = std::function<gv::Value(const std::string& fileName)>;
+gv::Value readDataTable(const std::string& fileName);
+LineUp readLineUp(const gv::KeyValueStore& store, int idol, const std::string& language,
+                  const TableReader& readTable);
+
+// The visitors of the line-up, with the promotion's charm while one counts.
+int audienceSize(const LineUp& lineUp, bool promotionCharmCounts);
 
 // The group's charm: the five costume charms summed and divided by 5.
 int groupCharm(const std::array<int, 5>& charms);
