@@ -767,12 +767,12 @@ def group_svg():
     defs, bodies = group_parts()
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="320" height="300" viewBox="0 0 320 300">',
            f'<defs>{"".join(defs)}</defs>']
-    xs = [38, 99, 160, 221, 282]
+    xs = [42, 101, 160, 219, 278]
     # draw the two ends first so the centre stands in front
     order = [0, 4, 1, 3, 2]
     for i in order:
         idol, body = bodies[i]
-        s = 0.7 * idol["height"] / 165
+        s = 0.76 * idol["height"] / 165
         out.append(f'<g transform="translate({xs[i]},{num(296 - 386 * s)}) scale({s:.3f}) translate(-110,0)">{body}</g>')
     out.append("</svg>\n")
     return "\n".join(out)
