@@ -12,6 +12,8 @@ namespace glintvale::stage {
 struct StageClock {
     int now = 0;
     int penalty = 0;
+    // The wall clock and GameApp's penalty, as the screens read them.
+    static StageClock current();
 };
 
 // Seconds left until the deadline stored under key, 0 once it has passed;

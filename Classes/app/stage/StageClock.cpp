@@ -1,0 +1,12 @@
+#include "app/stage/StageClock.h"
+
+#include "app/GameApp.h"
+#include "core/Clock.h"
+
+namespace glintvale::stage {
+
+StageClock StageClock::current() {
+    return {static_cast<int>(gv::Clock::nowSeconds()), GameApp::shared()->getPenaltyTimeFunction()};
+}
+
+}  // namespace glintvale::stage
