@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kName = "CB_GlobalTitleNode";
 constexpr float kAttentionX = -80;
 const gv::Size kActionButtonSize{80, 34};
+// A long title shrinks to fit between the two buttons.
+constexpr float kTitleWidest = 148;
 
 gv::Color3B colour(int r, int g, int b) {
     return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
@@ -85,6 +88,7 @@ gv::ControlButton::Handler CB_GlobalTitleNode::onResolveControlSelector(gv::Ref*
 
 void CB_GlobalTitleNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     // The buttons sit at the physical screen edges, however wide the design area.
+    if (titleText_) titleScale_ = titleText_->scale();
     const float extra = extraHalfWidth();
     if (leftBtnNode_) leftBtnNode_->setPosition(-extra, leftBtnNode_->position().y);
     if (rightBtnNode_) rightBtnNode_->setPosition(extra + 320, rightBtnNode_->position().y);
@@ -107,6 +111,8 @@ void CB_GlobalTitleNode::initTitleFunction(int leftMode, int rightMode, int valu
     if (titleText_) {
         titleText_->setString(text);
         titleText_->setColor(textColour);
+        titleText_->setScale(progress::fittedScale(titleText_->contentSize().width * titleScale_,
+                                                   kTitleWidest, titleScale_));
     }
     if (haveNumText_) {
         haveNumText_->setColor(textColour);

@@ -53,6 +53,7 @@ public:
 
 private:
     int leftMode_ = 0, rightMode_ = 0, value_ = 0;
+    float titleScale_ = 1;  // the layout's; long titles get less
     gv::RefPtr<gv::LayerColor> barColor_;
     gv::RefPtr<gv::Sprite> stripe1Sprite_, stripe2Sprite_, attentionSpr_;
     gv::RefPtr<gv::LabelTTF> titleLabel_;

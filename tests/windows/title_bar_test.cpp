@@ -2,6 +2,7 @@
 
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
 #include "WindowFixture.h"
+#include "app/DesignResolution.h"
 
 namespace glintvale {
 namespace {
@@ -22,8 +23,9 @@ protected:
 };
 
 TEST_F(TitleBarTest, ButtonsSitAtThePhysicalEdgesOfAWideDesignArea) {
-    // A 768 × 1024 frame gives a 360 × 480 design area.
-    gv::Director::instance().setDesignResolution(360, 480);
+    const gv::Size design = designSizeForFrame(768, 1024);
+    ASSERT_EQ(design.width, 360);
+    gv::Director::instance().setDesignResolution(design.width, design.height);
     CB_GlobalTitleNode* title = bar(1, 0);
     EXPECT_FLOAT_EQ(find(title, "leftBtnNode")->position().x, -20);
     EXPECT_FLOAT_EQ(find(title, "rightBtnNode")->position().x, 340);
@@ -45,6 +47,18 @@ TEST_F(TitleBarTest, SetUpColoursTheBarAndTitleAndShowsTheStripesWhenAsked) {
     EXPECT_EQ(find(title, "stripe2Sprite")->color(), (gv::Color3B{174, 206, 202}));
     EXPECT_FALSE(find(title, "btnLeft")->isVisible());
     EXPECT_TRUE(find(title, "leftBtnNode")->children().size() == 1);  // only the button's menu
+}
+
+TEST_F(TitleBarTest, LongTitleShrinksToFitBetweenTheButtons) {
+    auto* text = dynamic_cast<gv::LabelBMFont*>(find(bar(1, 4), "titleText"));
+    const float normal = text->scale();
+    auto* title = read<CB_GlobalTitleNode>("CB_GlobalTitleNode");
+    scene_->addChild(title);
+    title->initTitleFunction(1, 4, 0, "Sunny Palette's Costumes", 255, 255, 255, 0, 0, 0, 0, 0, 0,
+                             0, 0, 0, 0);
+    auto* longText = dynamic_cast<gv::LabelBMFont*>(find(title, "titleText"));
+    EXPECT_LT(longText->scale(), normal);
+    EXPECT_NEAR(longText->contentSize().width * longText->scale(), 148, 0.5);
 }
 
 TEST_F(TitleBarTest, RightModesSetTheActionButton) {
