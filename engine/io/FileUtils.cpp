@@ -38,7 +38,10 @@ FileUtils& FileUtils::instance() {
 }
 
 void FileUtils::setResourceRoot(std::string dir) {
-    root_ = withSlash(std::move(dir));
+    // Absolute, so a resolved path never depends on being looked up again.
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(dir, ec);
+    root_ = withSlash(ec ? std::move(dir) : absolute.lexically_normal().string());
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> relativeDirs) {

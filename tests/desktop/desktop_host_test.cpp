@@ -36,6 +36,7 @@ TEST(DesktopHost, LogsEveryCommandWithItsTimeAndKeepsThem) {
 }
 
 struct UrlCase {
+    const char* name;
     const char* url;
     bool opened;
 };
@@ -44,7 +45,8 @@ class DesktopHostUrls : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(DesktopHostUrls, OnlyWebPagesReachTheOpener) {
     gv::setLogEcho(false);
-    auto dir = freshDir("url");
+    // ctest runs every case in its own process at once: one folder each.
+    auto dir = freshDir("url-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     DesktopHost host((dir / "host.log").string(), true);
     host.handle(std::string("url@") + GetParam().url, "command");
     EXPECT_EQ(host.openedPages().size(), GetParam().opened ? 1u : 0u) << GetParam().url;
@@ -52,12 +54,13 @@ TEST_P(DesktopHostUrls, OnlyWebPagesReachTheOpener) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, DesktopHostUrls,
-                         ::testing::Values(UrlCase{"https://example.org/glintvale", true},
-                                           UrlCase{"http://example.org/", true},
-                                           UrlCase{"--help", false},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"https://example.org/a b", false},
-                                           UrlCase{"", false}));
+                         ::testing::Values(UrlCase{"https", "https://example.org/glintvale", true},
+                                           UrlCase{"http", "http://example.org/", true},
+                                           UrlCase{"option", "--help", false},
+                                           UrlCase{"file", "file:///etc/passwd", false},
+                                           UrlCase{"space", "https://example.org/a b", false},
+                                           UrlCase{"empty", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     gv::setLogEcho(false);
