@@ -1,23 +1,157 @@
 #include "CB_NameScene/CB_NameScene.h"
 
+#include "CB_CharacterListScene/CB_CharacterListScene.h"
+#include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
+#include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
+#include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
+#include "CB_NameScene/NameOrder.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
+#include "app/Navigation.h"
+#include "app/StoreKeys.h"
+#include "audio/AudioEngine.h"
+#include "io/KeyValueStore.h"
+#include "scene/Sprite.h"
+#include "ui/MessageBox.h"
 
 namespace glintvale {
 
+namespace {
+constexpr const char* kName = "CB_NameScene";
+constexpr int kMostCharacters = 16;
+const gv::Size kBoxSize{150, 40};
+const gv::Color3B kBoxTextColour{77, 77, 77};
+}  // namespace
+
 bool CB_NameScene::onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) {
     if (target != this) return false;
-    if (memberName == "popupNode") return gv::bindMember(popupNode_, node, memberName, "CB_NameScene");
-    if (memberName == "popupText") return gv::bindMember(popupText_, node, memberName, "CB_NameScene");
+    if (memberName == "popupNode") return gv::bindMember(popupNode_, node, memberName, kName);
+    if (memberName == "popupText") return gv::bindMember(popupText_, node, memberName, kName);
+    if (memberName == "firstText") return gv::bindMember(firstText_, node, memberName, kName);
+    if (memberName == "lastText") return gv::bindMember(lastText_, node, memberName, kName);
+    if (memberName == "btnOk") return gv::bindMember(btnOk_, node, memberName, kName);
+    if (memberName == "btnAuto") return gv::bindMember(btnAuto_, node, memberName, kName);
     return false;
+}
+
+gv::MenuItem::Callback CB_NameScene::onResolveMenuItemSelector(gv::Ref* target,
+                                                               const std::string& name) {
+    if (target != this) return {};
+    if (name == "btnOkCallback") return [this](gv::Ref* sender) { btnOkCallback(sender); };
+    return {};
+}
+
+gv::ControlButton::Handler CB_NameScene::onResolveControlSelector(gv::Ref* target,
+                                                                  const std::string& name) {
+    if (target != this) return {};
+    if (name == "btnAutoCallback") return [this](gv::Ref* sender) { btnAutoCallback(sender); };
+    return {};
+}
+
+gv::EditBox* CB_NameScene::makeBox(const char* nodeName, float y, int tag) {
+    auto* box =
+        gv::EditBox::create(kBoxSize, gv::Scale9Sprite::create("name/common_line_16_gray.png"));
+    box->setName(nodeName);
+    box->setTag(tag);
+    box->setPosition(30, y);
+    box->setFontColor(kBoxTextColour);
+    box->setMaxLength(kMostCharacters);
+    box->setReturnType(gv::EditBox::ReturnType::Done);
+    box->setDelegate(this);
+    if (popupNode_) popupNode_->addChild(box);
+    return box;
 }
 
 void CB_NameScene::initFunction(int mode) {
     mode_ = mode;
     GameApp* app = GameApp::shared();
-    if (mode == 0) commands::send(commands::gaView(view::kName));
+    const gv::Vec2 offset = centringOffset();
+    const std::string title = app->LocalizedString("global_title_name", "");
+    auto* titleBar =
+        dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this));
+    if (mode == 1) {
+        if (titleBar) {
+            // No header on the first run: the bar (drawn upward from its origin)
+            // takes the top edge.
+            titleBar->setPosition(0, offset.y + 480 - titleBar->contentSize().height);
+            titleBar->initTitleFunction(0, 0, 0, title, 255, 255, 255, 173, 145, 109, 0, 0, 0, 0, 0,
+                                        0, 0);
+        }
+        if (popupNode_) popupNode_->setPosition(160, 243);
+        auto* banner = gv::Sprite::create("name/common_banner_bg.png");
+        banner->setPosition(160, 25 - offset.y);
+        addChild(banner);
+    } else {
+        commands::send(commands::gaView(view::kName));
+        if (auto* menuBar = CB_GlobalMenuNode::addTo(this)) menuBar->enableButtonFunction(0);
+        CB_GlobalHeaderNode::addTo(this);
+        if (titleBar) {
+            titleBar->setPosition(0, offset.y + 480 - 64);
+            titleBar->initTitleFunction(2, 0, 0, title, 255, 255, 255, 173, 145, 109, 0, 0, 0, 0, 0,
+                                        0, 0);
+        }
+    }
+    if (titleBar) addChild(titleBar);
     if (popupText_)
-        popupText_->setString(app->LocalizedString(mode == 1 ? "name_popup" : "name_popup_setting", ""));
+        popupText_->setString(
+            app->LocalizedString(mode == 1 ? "name_popup" : "name_popup_setting", ""));
+
+    if (btnAuto_)
+        btnAuto_->setTitleForState(app->LocalizedString("name_btn_auto", ""),
+                                   gv::ControlButton::State::Normal);
+    box1_ = makeBox("nameBox1", 25, 0);
+    box2_ = makeBox("nameBox2", -25, 1);
+    const std::string country = app->LocalizedCountry();
+    const NameBoxes captions = boxCaptions(country);
+    if (firstText_) firstText_->setString(captions.box1);
+    if (lastText_) lastText_->setString(captions.box2);
+    auto& store = gv::KeyValueStore::shared();
+    const NameBoxes stored = boxesFromName(
+        {store.getString(keys::kNameLast), store.getString(keys::kNameFirst)}, country);
+    box1_->setText(stored.box1);
+    box2_->setText(stored.box2);
+    const NameBoxes hints = boxesFromName({app->LocalizedString("name_placeholder_last", ""),
+                                           app->LocalizedString("name_placeholder_first", "")},
+                                          country);
+    box1_->setPlaceholder(hints.box1);
+    box2_->setPlaceholder(hints.box2);
+}
+
+void CB_NameScene::btnAutoCallback(gv::Ref* sender) {
+    auto* button = dynamic_cast<gv::ControlButton*>(sender);
+    if (button) button->setEnabled(false);
+    GameApp* app = GameApp::shared();
+    const NameBoxes defaults = boxesFromName({app->LocalizedString("name_default_last", ""),
+                                              app->LocalizedString("name_default_first", "")},
+                                             app->LocalizedCountry());
+    if (box1_) box1_->setText(defaults.box1);
+    if (box2_) box2_->setText(defaults.box2);
+    gv::AudioEngine::instance().playEffect(kClickSound);
+    if (button) button->setEnabled(true);
+}
+
+void CB_NameScene::btnOkCallback(gv::Ref* sender) {
+    auto* button = dynamic_cast<gv::MenuItem*>(sender);
+    if (button) button->setEnabled(false);
+    GameApp* app = GameApp::shared();
+    const NameBoxes boxes{box1_ ? box1_->text() : "", box2_ ? box2_->text() : ""};
+    if (!namesComplete(boxes)) {
+        gv::message_box::show(app->LocalizedString("name_error", ""), "");
+    } else {
+        const PlayerName name = nameFromBoxes(boxes, app->LocalizedCountry());
+        auto& store = gv::KeyValueStore::shared();
+        store.setString(keys::kNameLast, name.last);
+        store.setString(keys::kNameFirst, name.first);
+        store.flush();
+        if (mode_ == 1)
+            showScreenOf<CB_CharacterListScene>(
+                "CB_CharacterListScene", ScreenMove::Push, 0.5f,
+                [](CB_CharacterListScene* list) { list->initFunction(1); }, this, false);
+        else
+            showScreen("", ScreenMove::Pop, 0, {}, this, false);
+    }
+    gv::AudioEngine::instance().playEffect(kClickSound);
+    if (button) button->setEnabled(true);
 }
 
 }  // namespace glintvale

@@ -1,25 +1,40 @@
-// The player's name entry: first-run mode on the first launch, settings mode
-// from the settings screen.
+// The player's name entry: first-run mode on the first launch, which goes on
+// to the character list, and settings mode, which returns to the settings.
 #pragma once
 
 #include "app/ScreenLayer.h"
 #include "scene/Label.h"
+#include "ui/ControlButton.h"
+#include "ui/EditBox.h"
+#include "ui/Menu.h"
 
 namespace glintvale {
 
-class CB_NameScene : public ScreenLayer {
+class CB_NameScene : public ScreenLayer, public gv::EditBoxDelegate {
 public:
     static CB_NameScene* create() { return gv::createAutoreleased<CB_NameScene>(); }
 
     bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
+    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
+                                                     const std::string& name) override;
+    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
+                                                        const std::string& name) override;
     // mode 1: first run; 0: from the settings.
     void initFunction(int mode);
     int mode() const { return mode_; }
 
+    void btnAutoCallback(gv::Ref* sender);
+    void btnOkCallback(gv::Ref* sender);
+
 private:
+    gv::EditBox* makeBox(const char* nodeName, float y, int tag);
+
     int mode_ = 0;
     gv::RefPtr<gv::Node> popupNode_;
-    gv::RefPtr<gv::LabelTTF> popupText_;
+    gv::RefPtr<gv::LabelTTF> popupText_, firstText_, lastText_;
+    gv::RefPtr<gv::MenuItemImage> btnOk_;
+    gv::RefPtr<gv::ControlButton> btnAuto_;
+    gv::RefPtr<gv::EditBox> box1_, box2_;
 };
 
 class CB_NameSceneLoader : public ScreenLoader<CB_NameScene> {};

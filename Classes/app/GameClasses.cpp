@@ -1,6 +1,8 @@
 // The catalogue of the game's screen classes.
 #include "CB_AdWindowNode/CB_AdWindowNode.h"
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
+#include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
+#include "CB_CharacterListScene/CB_CharacterListScene.h"
 #include "CB_GetItemWindowNode/CB_GetItemWindowNode.h"
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
@@ -17,6 +19,8 @@ void registerGameClasses() {
     ScreenCatalogue::add("CB_IndexScene", CB_IndexSceneLoader::loader);
     ScreenCatalogue::add("CB_OpeningScene", CB_OpeningSceneLoader::loader);
     ScreenCatalogue::add("CB_NameScene", CB_NameSceneLoader::loader);
+    ScreenCatalogue::add("CB_CharacterListScene", CB_CharacterListSceneLoader::loader);
+    ScreenCatalogue::add("CB_CharacterInfoScene", CB_CharacterInfoSceneLoader::loader);
     auto& shared = gv::NodeLoaderLibrary::shared();
     shared.registerNodeLoader("CB_GlobalHeaderNode", CB_GlobalHeaderNodeLoader::loader());
     shared.registerNodeLoader("CB_GlobalMenuNode", CB_GlobalMenuNodeLoader::loader());

@@ -1,0 +1,323 @@
+#include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
+
+#include <algorithm>
+
+#include "CB_CharacterInfoScene/CharacterProfile.h"
+#include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
+#include "actions/ActionEase.h"
+#include "actions/ActionInterval.h"
+#include "app/GameApp.h"
+#include "app/HostCommands.h"
+#include "app/Navigation.h"
+#include "app/Screenshot.h"
+#include "app/StoreKeys.h"
+#include "app/TextFormat.h"
+#include "app/stage/StageTables.h"
+#include "audio/AudioEngine.h"
+#include "io/KeyValueStore.h"
+#include "scene/Sprite.h"
+
+namespace glintvale {
+
+namespace {
+constexpr const char* kName = "CB_CharacterInfoScene";
+constexpr int kPictureTag = 1;
+// The game's page the Facebook share links to.
+constexpr const char* kGamePageLink = "https://glintvale.example/";
+// The figures are drawn at this scale, smaller when wider than kFigureWidth.
+constexpr float kFigureScale = 0.4f;
+constexpr float kFigureWidth = 165;
+// The room the idol's picture stands in, left of the profile card.
+const gv::Size kPictureFrame{150, 245};
+
+std::string picture(int idol, int look) {
+    if (idol == kGroupIdol) return "chara/chara_full_100_1.png";
+    return "chara/chara_full_" + std::to_string(idol) + "_" + std::to_string(look + 1) + ".png";
+}
+
+void setFigure(gv::LabelBMFont* label, const std::string& text) {
+    if (!label) return;
+    label->setString(text);
+    const float width = label->contentSize().width;
+    label->setScale(width > kFigureWidth ? kFigureWidth / width * kFigureScale : kFigureScale);
+}
+
+// The buttons with words on them have a picture per language; the layout
+// names the Japanese ones.
+void localiseButton(gv::MenuItemImage* button, const std::string& base, const std::string& lang) {
+    if (!button) return;
+    const std::string stem = "chara_info/" + base;
+    button->setNormalImage(gv::Sprite::create(stem + "_" + lang + ".png"));
+    button->setSelectedImage(gv::Sprite::create(stem + "_on_" + lang + ".png"));
+    button->setDisabledImage(gv::Sprite::create(stem + "_off_" + lang + ".png"));
+}
+
+// Clicks and leaves the button as it was: the sharing buttons stay enabled.
+void click() {
+    gv::AudioEngine::instance().playEffect(kClickSound);
+}
+}  // namespace
+
+bool CB_CharacterInfoScene::init() {
+    if (!ScreenLayer::init()) return false;
+    commands::send(commands::icon1Ad(false));
+    return true;
+}
+
+void CB_CharacterInfoScene::onExit() {
+    ScreenLayer::onExit();
+    if (mode_ != 1 && gv::KeyValueStore::shared().getInt(keys::kDeleteAd) != 1)
+        commands::send(commands::icon1Ad(true));
+}
+
+bool CB_CharacterInfoScene::onAssignMember(gv::Ref* target, const std::string& memberName,
+                                           gv::Node* node) {
+    if (target != this) return false;
+    struct Slot {
+        const char* name;
+        std::function<bool()> bind;
+    };
+    const Slot slots[] = {
+        {"characterNode", [&] { return gv::bindMember(characterNode_, node, memberName, kName); }},
+        {"popupNode", [&] { return gv::bindMember(popupNode_, node, memberName, kName); }},
+        {"contentsNode", [&] { return gv::bindMember(contentsNode_, node, memberName, kName); }},
+        {"nameText", [&] { return gv::bindMember(nameText_, node, memberName, kName); }},
+        {"nameSubText", [&] { return gv::bindMember(nameSubText_, node, memberName, kName); }},
+        {"profileText", [&] { return gv::bindMember(profileText_, node, memberName, kName); }},
+        {"profileSubText",
+         [&] { return gv::bindMember(profileSubText_, node, memberName, kName); }},
+        {"popupText", [&] { return gv::bindMember(popupText_, node, memberName, kName); }},
+        {"levelText", [&] { return gv::bindMember(levelText_, node, memberName, kName); }},
+        {"charmText", [&] { return gv::bindMember(charmText_, node, memberName, kName); }},
+        {"salesText", [&] { return gv::bindMember(salesText_, node, memberName, kName); }},
+        {"fansText", [&] { return gv::bindMember(fansText_, node, memberName, kName); }},
+        {"btnBack", [&] { return gv::bindMember(btnBack_, node, memberName, kName); }},
+        {"btnOk", [&] { return gv::bindMember(btnOk_, node, memberName, kName); }},
+        {"btnNo", [&] { return gv::bindMember(btnNo_, node, memberName, kName); }},
+        {"btnYes", [&] { return gv::bindMember(btnYes_, node, memberName, kName); }},
+        {"btnTwitter", [&] { return gv::bindMember(btnTwitter_, node, memberName, kName); }},
+        {"btnFacebook", [&] { return gv::bindMember(btnFacebook_, node, memberName, kName); }},
+        {"btnLine", [&] { return gv::bindMember(btnLine_, node, memberName, kName); }},
+        {"btnCover", [&] { return gv::bindMember(btnCover_, node, memberName, kName); }},
+        {"btnChange", [&] { return gv::bindMember(btnChange_, node, memberName, kName); }},
+        {"levelCaption", [&] { return gv::bindMember(levelCaption_, node, memberName, kName); }},
+        {"charmCaption", [&] { return gv::bindMember(charmCaption_, node, memberName, kName); }},
+        {"salesCaption", [&] { return gv::bindMember(salesCaption_, node, memberName, kName); }},
+        {"fansCaption", [&] { return gv::bindMember(fansCaption_, node, memberName, kName); }},
+    };
+    for (const Slot& slot : slots)
+        if (memberName == slot.name) return slot.bind();
+    return false;
+}
+
+gv::MenuItem::Callback CB_CharacterInfoScene::onResolveMenuItemSelector(gv::Ref* target,
+                                                                        const std::string& name) {
+    if (target != this) return {};
+    using Handler = void (CB_CharacterInfoScene::*)(gv::Ref*);
+    struct Entry {
+        const char* name;
+        Handler handler;
+    };
+    static const Entry kHandlers[] = {
+        {"btnTwitterCallback", &CB_CharacterInfoScene::btnTwitterCallback},
+        {"btnFacebookCallback", &CB_CharacterInfoScene::btnFacebookCallback},
+        {"btnLineCallback", &CB_CharacterInfoScene::btnLineCallback},
+        {"btnNoCallback", &CB_CharacterInfoScene::btnNoCallback},
+        {"btnYesCallback", &CB_CharacterInfoScene::btnYesCallback},
+        {"btnBackCallback", &CB_CharacterInfoScene::btnBackCallback},
+        {"btnOkCallback", &CB_CharacterInfoScene::btnOkCallback},
+    };
+    // The cover swallows every touch under the confirmation panel.
+    if (name == "btnCoverCallback") return [](gv::Ref*) {};
+    for (const Entry& entry : kHandlers)
+        if (name == entry.name)
+            return [this, handler = entry.handler](gv::Ref* sender) { (this->*handler)(sender); };
+    return {};
+}
+
+gv::ControlButton::Handler CB_CharacterInfoScene::onResolveControlSelector(
+    gv::Ref* target, const std::string& name) {
+    if (target != this) return {};
+    if (name == "btnChangeCallback") return [this](gv::Ref* sender) { btnChangeCallback(sender); };
+    return {};
+}
+
+void CB_CharacterInfoScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
+    commands::send(commands::gaView(view::kCharacterInfo));
+    const std::string lang = GameApp::shared()->LocalizedCountry();
+    localiseButton(btnOk_.get(), "chara_info_btn_ok", lang);
+    localiseButton(btnYes_.get(), "chara_info_btn_yes", lang);
+    localiseButton(btnNo_.get(), "chara_info_btn_no", lang);
+}
+
+void CB_CharacterInfoScene::initFunction(int idol, int mode) {
+    idol_ = idol;
+    mode_ = mode;
+    GameApp* app = GameApp::shared();
+    auto& store = gv::KeyValueStore::shared();
+    const gv::Vec2 offset = centringOffset();
+    if (popupNode_) popupNode_->setVisible(false);
+    if (btnCover_) btnCover_->setVisible(false);
+
+    if (mode == 2) {
+        CB_GlobalMenuNode::addTo(this);
+        if (btnChange_) btnChange_->setPosition(42 - offset.x, offset.y + 454);
+    } else {
+        if (contentsNode_) contentsNode_->setPosition(0, -25);
+        if (popupNode_) popupNode_->setPosition(160, 265);
+        if (btnChange_) btnChange_->setPosition(42 - offset.x, offset.y + 479);
+        auto* banner = gv::Sprite::create("name/common_banner_bg.png");
+        banner->setPosition(160, 25 - offset.y);
+        addChild(banner);
+    }
+
+    const std::string n = std::to_string(idol);
+    const auto text = [app](const std::string& key) { return app->LocalizedString(key, ""); };
+    if (popupText_) popupText_->setString(text("character_info_popup"));
+    if (nameText_) nameText_->setString(text("character_info_profile_name_" + n));
+    if (nameSubText_) nameSubText_->setString(text("character_info_profile_name_" + n + "_sub"));
+    if (profileText_) profileText_->setString(text("character_info_profile_" + n));
+    if (profileSubText_) profileSubText_->setString(text("character_info_profile_" + n + "_sub"));
+    if (levelCaption_) levelCaption_->setString(text("character_info_caption_level"));
+    if (charmCaption_) charmCaption_->setString(text("character_info_caption_charm"));
+    if (salesCaption_) salesCaption_->setString(text("character_info_caption_sales"));
+    if (fansCaption_) fansCaption_->setString(text("character_info_caption_fans"));
+
+    const stage::LineUp lineUp =
+        stage::readLineUp(store, idol, app->LocalizedCountry(), stage::readDataTable);
+    setFigure(levelText_.get(), std::to_string(lineUp.shownLevel));
+    setFigure(charmText_.get(),
+              std::to_string(profileCharm(lineUp.charm, lineUp.shownLevel)) + "%");
+    setFigure(salesText_.get(), std::to_string(store.getInt(keys::characterSales(idol))));
+    setFigure(fansText_.get(), std::to_string(store.getInt(keys::characterTotalExp(idol))));
+
+    if (idol == kGroupIdol) {
+        if (btnChange_) btnChange_->setVisible(false);
+        shownLook_ = chosenLook_ = 0;
+    } else {
+        shownLook_ = chosenLook_ = shownLookOf(store, idol);
+    }
+    showPicture(shownLook_);
+}
+
+void CB_CharacterInfoScene::showPicture(int look) {
+    if (btnChange_)
+        btnChange_->setTitleForState(look == 1 ? "AFTER" : "BEFORE",
+                                     gv::ControlButton::State::Normal);
+    if (!characterNode_) return;
+    characterNode_->removeChildByTag(kPictureTag);
+    auto* sprite = gv::Sprite::create(picture(idol_, look));
+    sprite->setTag(kPictureTag);
+    // The pictures differ in size (the group stands five abreast): fit the frame.
+    const gv::Size size = sprite->contentSize();
+    if (size.width > 0 && size.height > 0)
+        sprite->setScale(
+            std::min(kPictureFrame.width / size.width, kPictureFrame.height / size.height));
+    // A look not yet earned shows only her outline.
+    if (look == 1 && !secondLookUnlocked(gv::KeyValueStore::shared(), idol_))
+        sprite->setColor({0, 0, 0});
+    characterNode_->addChild(sprite);
+}
+
+void CB_CharacterInfoScene::btnChangeCallback(gv::Ref* sender) {
+    auto* button = dynamic_cast<gv::ControlButton*>(sender);
+    if (button) button->setEnabled(false);
+    shownLook_ = shownLook_ == 0 ? 1 : 0;
+    if (secondLookUnlocked(gv::KeyValueStore::shared(), idol_)) chosenLook_ = shownLook_;
+    showPicture(shownLook_);
+    click();
+    if (button) button->setEnabled(true);
+}
+
+void CB_CharacterInfoScene::chooseFunction() {
+    auto& store = gv::KeyValueStore::shared();
+    store.setInt(keys::kFirstFlg, 1);
+    store.setInt(keys::kSelectCharacter, idol_);
+    store.setInt(keys::kSaveHeartNum, 0);
+    store.setInt(keys::kNowGoodsPageNum, idol_);
+    store.flush();
+    showScreen("CB_IndexScene", ScreenMove::Replace, 0.5f, {}, this, false);
+}
+
+void CB_CharacterInfoScene::btnOkCallback(gv::Ref* sender) {
+    auto* button = dynamic_cast<gv::MenuItem*>(sender);
+    if (button) button->setEnabled(false);
+    if (mode_ == 2) {
+        // A change from the settings also keeps the look on show.
+        if (idol_ != kGroupIdol) {
+            auto& store = gv::KeyValueStore::shared();
+            store.setInt(keys::characterFace(idol_), chosenLook_);
+        }
+        chooseFunction();
+        click();
+        return;  // leaving; the button stays disabled
+    }
+    if (popupNode_ && btnCover_) {
+        popupNode_->setVisible(true);
+        btnCover_->setVisible(true);
+        popupNode_->setScale(0);
+        popupNode_->runAction(gv::EaseBackOut::create(gv::ScaleTo::create(0.3f, 1)));
+    }
+    click();
+    if (button) button->setEnabled(true);
+}
+
+void CB_CharacterInfoScene::btnYesCallback(gv::Ref* sender) {
+    if (auto* button = dynamic_cast<gv::MenuItem*>(sender)) button->setEnabled(false);
+    chooseFunction();
+    click();
+    if (mode_ == 1) {
+        commands::send(commands::admobAd(true));
+        commands::send(commands::icon1Ad(true));
+    }
+}
+
+void CB_CharacterInfoScene::btnNoCallback(gv::Ref* sender) {
+    auto* button = dynamic_cast<gv::MenuItem*>(sender);
+    if (button) button->setEnabled(false);
+    if (popupNode_) popupNode_->setVisible(false);
+    if (btnCover_) btnCover_->setVisible(false);
+    click();
+    if (button) button->setEnabled(true);
+}
+
+void CB_CharacterInfoScene::btnBackCallback(gv::Ref* sender) {
+    if (auto* button = dynamic_cast<gv::MenuItem*>(sender)) button->setEnabled(false);
+    showScreen("", ScreenMove::Pop, 0, {}, this, false);
+    click();
+}
+
+std::string CB_CharacterInfoScene::shareText(bool firstText) const {
+    GameApp* app = GameApp::shared();
+    // The texts are formats: %s takes the nickname and %d the level.
+    std::string text = strReplaceFunction(
+        app->LocalizedString(firstText ? "character_sns_first_android" : "character_sns_android",
+                             ""),
+        "%s", app->LocalizedString("common_character_nickname_" + std::to_string(idol_), ""));
+    if (firstText) return text;
+    const int level = gv::KeyValueStore::shared().getInt(keys::characterLevel(idol_)) + 1;
+    return strReplaceFunction(std::move(text), "%d", std::to_string(level));
+}
+
+void CB_CharacterInfoScene::btnLineCallback(gv::Ref*) {
+    commands::send(commands::gaView(view::kCharacterInfoLine));
+    commands::send(commands::line(shareText(mode_ == 1)));
+    click();
+}
+
+void CB_CharacterInfoScene::btnFacebookCallback(gv::Ref*) {
+    commands::send(commands::gaView(view::kCharacterInfoFacebook));
+    const std::string path = saveScreenShot();
+    commands::send(commands::facebook(shareText(mode_ == 1), path, kGamePageLink));
+    click();
+}
+
+void CB_CharacterInfoScene::btnTwitterCallback(gv::Ref*) {
+    commands::send(commands::gaView(view::kCharacterInfoTwitter));
+    const std::string path = saveScreenShot();
+    const bool firstText = gv::KeyValueStore::shared().getInt(keys::characterLevel(idol_)) == 0;
+    commands::send(commands::twitter(shareText(firstText), path, commands::TweetKind::Photo));
+    click();
+}
+
+}  // namespace glintvale

@@ -1,0 +1,23 @@
+#include "CB_CharacterInfoScene/CharacterProfile.h"
+
+#include <algorithm>
+
+#include "app/StoreKeys.h"
+
+namespace glintvale {
+
+bool secondLookUnlocked(const gv::KeyValueStore& store, int idol) {
+    if (idol == kGroupIdol) return false;
+    return store.getInt(keys::characterClear(idol)) >= 1 ||
+           store.getInt(keys::comicStory(idol)) == 1;
+}
+
+int shownLookOf(const gv::KeyValueStore& store, int idol) {
+    return secondLookUnlocked(store, idol) && store.getInt(keys::characterFace(idol)) == 1 ? 1 : 0;
+}
+
+int profileCharm(int costumeCharm, int shownLevel) {
+    return std::min(100, costumeCharm + shownLevel);
+}
+
+}  // namespace glintvale

@@ -1,0 +1,157 @@
+#include "CB_CharacterListScene/CB_CharacterListScene.h"
+
+#include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
+#include "CB_CharacterInfoScene/CharacterProfile.h"
+#include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
+#include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
+#include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
+#include "app/GameApp.h"
+#include "app/HostCommands.h"
+#include "app/Navigation.h"
+#include "app/StoreKeys.h"
+#include "audio/AudioEngine.h"
+#include "io/KeyValueStore.h"
+#include "scene/Sprite.h"
+#include "scene/Texture.h"
+#include "ui/MessageBox.h"
+
+namespace glintvale {
+
+namespace {
+constexpr const char* kName = "CB_CharacterListScene";
+// The idol of each button, in button order.
+constexpr std::array<int, 6> kButtonIdols{1, 2, 3, 4, 5, kGroupIdol};
+
+// Where the check mark sits in "btnNode" for the chosen idol.
+gv::Vec2 checkPosition(int idol) {
+    switch (idol) {
+        case 1:
+            return {-126, 117};
+        case 2:
+            return {-126, -19};
+        case 3:
+            return {-30, 117};
+        case 4:
+            return {-30, -19};
+        case 5:
+            return {66, 117};
+        default:
+            return {66, -19};
+    }
+}
+
+std::string listPicture(const gv::KeyValueStore& store, int idol) {
+    if (idol == kGroupIdol) return "chara/chara_icon_100_1.png";
+    return "chara/chara_icon_" + std::to_string(idol) + "_" +
+           std::to_string(shownLookOf(store, idol) + 1) + ".png";
+}
+}  // namespace
+
+bool CB_CharacterListScene::onAssignMember(gv::Ref* target, const std::string& memberName,
+                                           gv::Node* node) {
+    if (target != this) return false;
+    if (memberName == "btnNode") return gv::bindMember(btnNode_, node, memberName, kName);
+    for (std::size_t i = 0; i < kButtons; ++i) {
+        const std::string n = std::to_string(i + 1);
+        if (memberName == "btn" + n + "Node")
+            return gv::bindMember(pictureNodes_[i], node, memberName, kName);
+        if (memberName == "btnSelect" + n)
+            return gv::bindMember(buttons_[i], node, memberName, kName);
+        if (memberName == "name" + n + "Text")
+            return gv::bindMember(names_[i], node, memberName, kName);
+    }
+    return false;
+}
+
+gv::ControlButton::Handler CB_CharacterListScene::onResolveControlSelector(
+    gv::Ref* target, const std::string& name) {
+    if (target != this) return {};
+    for (std::size_t i = 1; i <= kButtons; ++i)
+        if (name == "btnSelect" + std::to_string(i) + "Callback")
+            return [this](gv::Ref* sender) { btnSelectCallback(sender); };
+    return {};
+}
+
+void CB_CharacterListScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
+    commands::send(commands::gaView(view::kCharacterList));
+}
+
+void CB_CharacterListScene::onEnterTransitionDidFinish() {
+    ScreenLayer::onEnterTransitionDidFinish();
+    gv::TextureCache::instance().removeAllTextures();
+}
+
+void CB_CharacterListScene::initFunction(int mode) {
+    mode_ = mode;
+    GameApp* app = GameApp::shared();
+    const gv::Vec2 offset = centringOffset();
+    if (mode == 2) {
+        if (auto* menuBar = CB_GlobalMenuNode::addTo(this)) menuBar->enableButtonFunction(0);
+        CB_GlobalHeaderNode::addTo(this);
+        gv::message_box::show(app->LocalizedString("character_info_popup_alert", ""),
+                              app->LocalizedString("character_info_popup_alert_title", ""));
+    }
+    if (auto* titleBar =
+            dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this))) {
+        titleBar->initTitleFunction(2, 0, 0,
+                                    app->LocalizedString("global_title_character_select", ""), 255,
+                                    255, 255, 60, 181, 181, 0, 0, 0, 0, 0, 0, 0);
+        // No header on the first run: the bar (drawn upward from its origin)
+        // takes the top edge; otherwise it sits under the header.
+        titleBar->setPosition(0,
+                              offset.y + (mode == 1 ? 480 - titleBar->contentSize().height : 416));
+        addChild(titleBar);
+    }
+    if (mode == 1) {
+        if (btnNode_) btnNode_->setPosition(160, 243);
+        gv::message_box::show(app->LocalizedString("character_first_description", ""),
+                              app->LocalizedString("character_first_title", ""));
+        auto* banner = gv::Sprite::create("name/common_banner_bg.png");
+        banner->setPosition(160, 25 - offset.y);
+        addChild(banner);
+    }
+
+    auto& store = gv::KeyValueStore::shared();
+    for (std::size_t i = 0; i < kButtons; ++i) {
+        const int idol = kButtonIdols[i];
+        if (names_[i])
+            names_[i]->setString(
+                idol == kGroupIdol
+                    ? "???"
+                    : app->LocalizedString("common_character_name_" + std::to_string(idol), ""));
+        if (pictureNodes_[i]) {
+            auto* picture = gv::Sprite::create(listPicture(store, idol));
+            picture->setPosition(0, 8);
+            pictureNodes_[i]->addChild(picture);
+        }
+    }
+    const int chosen = store.getInt(keys::kSelectCharacter);
+    if (btnNode_) {
+        auto* check = gv::Sprite::create("chara_list/character_icon_check.png");
+        check->setName("checkMark");
+        check->setPosition(checkPosition(chosen));
+        check->setVisible(chosen != 0);
+        btnNode_->addChild(check, 1);
+    }
+}
+
+void CB_CharacterListScene::btnSelectCallback(gv::Ref* sender) {
+    auto* button = dynamic_cast<gv::ControlButton*>(sender);
+    if (!button) return;
+    button->setEnabled(false);
+    const int idol = button->tag();
+    if (idol == kGroupIdol) {
+        gv::message_box::show(GameApp::shared()->LocalizedString("character_100_error_android", ""),
+                              "");
+    } else {
+        const int mode = mode_;
+        showScreenOf<CB_CharacterInfoScene>(
+            "CB_CharacterInfoScene", ScreenMove::Push, 0.5f,
+            [idol, mode](CB_CharacterInfoScene* info) { info->initFunction(idol, mode); }, this,
+            false);
+    }
+    gv::AudioEngine::instance().playEffect(kClickSound);
+    button->setEnabled(true);
+}
+
+}  // namespace glintvale
