@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the idols' puppet animations: part pictures as SVG and the .sam files.
+
+Groups (one build step each):
+  faces     hd/index_chara_face/<n>_<look>/<n>_<look>.sam and its pictures
+  bodies    hd/index_chara_body/character_<n>/body_<n>.sam, the shared pictures
+            (index_chara_body/common/<k>.png) and every costume's pieces
+            (index_chara_body/<costume>/<costume>_<k>.png), numbered by
+            Resources/hd/plist/png_name.plist
+  story     hd/story/character/<name>/<name>.sam and its pictures
+  visitors  hd/index_sheet_chara (the audience sheet)
+
+Usage: figures.py list GROUP            (the outputs, one path under hd/ a line)
+       figures.py GROUP SVG_DIR HD_DIR  (SVGs under SVG_DIR, .sam files under HD_DIR)
+"""
+import json
+import os
+import plistlib
+import sys
+
+sys.dont_write_bytecode = True  # the build runs this from the source tree
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import body  # noqa: E402
+import face  # noqa: E402
+import motion  # noqa: E402
+import visitors  # noqa: E402
+from costumes import COSTUMES  # noqa: E402
+from rig import JOINTS, PROPS  # noqa: E402
+
+PNG_NAME = os.path.join(HERE, "..", "..", "Resources", "hd", "plist", "png_name.plist")
+STORY_NAMES = {1: "momoka", 2: "mio", 3: "rin", 4: "yuzuha", 5: "sumire"}
+STORY_SCALE = 2.6
+STORY_CENTRE = 74  # rig height (points) that sits on the story slot's position
+LOOKS = [(n, look) for n in range(1, 6) for look in (1, 2)]
+
+# Which picture each joint shows in a body; joints not named show nothing.
+BODY_PICTURES = {j: j for j in body.COSTUME_PIECES}
+BODY_PICTURES.update({"hand_l": "hand", "hand_r": "hand", "stick_l": "stick", "stick_r": "stick",
+                      "guitar_a": "guitar_a", "guitar_e": "guitar_e", "bass": "bass",
+                      "keyboard": "keyboard", "drums": "drums"})
+# The face file repeats the joints from the waist to the head (and the arm
+# that holds the microphone), so it moves exactly with the body under it. The
+# microphone lives in the face file: it then shows in front of the mouth
+# whichever of the two files the stage draws on top.
+CHAIN = ["hip", "torso", "neck", "head", "arm_r", "forearm_r", "hand_r", "mic"]
+# Face parts hung from the head: name, z, rest picture, rest opacity.
+FACE_PARTS = [("hair_back", -2, "hair_back", 255), ("head_skin", 0, "head", 255), ("eyes", 1, "eyes_open", 255),
+              ("mouth", 1, "mouth_smile", 255), ("cheeks", 1, "cheeks", 0), ("hair_front", 2, "hair_front", 255),
+              ("brows", 3, "brows_normal", 255)]
+
+
+def picture_numbers():
+    with open(PNG_NAME, "rb") as f:
+        table = {k[:-4]: int(v) for k, v in plistlib.load(f).items()}
+    for piece in body.SHARED_PIECES:
+        assert table[piece] <= 23, f"png_name.plist: {piece} must be a common number"
+    for piece in body.COSTUME_PIECES:
+        assert table[piece] >= 24, f"png_name.plist: {piece} must be a costume number"
+    return table
+
+
+def _num(v):
+    return round(v, 3) if isinstance(v, float) else v
+
+
+def _part(name, parent, position, z, picture=None, anchor=None, opacity=255, scale=1.0):
+    p = {"name": name, "position": [_num(position[0] * scale), _num(position[1] * scale)]}
+    if parent:
+        p["parent"] = parent
+    if z:
+        p["z"] = z
+    if picture:
+        p["picture"] = picture
+        p["anchor"] = anchor
+    if opacity != 255:
+        p["opacity"] = opacity
+    return p
+
+
+def _sections(sections, parts, scale=1.0):
+    names = {p["name"] for p in parts}
+    out = {}
+    for name, s in sections.items():
+        keys = {}
+        for (part, prop), frames in sorted(s.tracks.items()):
+            if part not in names:
+                continue
+            for t, (value, ease) in sorted(frames.items()):
+                if prop == "position":
+                    value = [_num(value[0] * scale), _num(value[1] * scale)]
+                key = {"time": t, prop: value}
+                if ease != "linear" and prop != "picture":
+                    key["easing"] = ease
+                keys.setdefault(part, []).append(key)
+        out[name] = {"length": s.length, "keys": keys}
+    return out
+
+
+def _document(pictures, parts, sections, scale=1.0):
+    return {"frameRate": 30, "pictures": pictures, "parts": parts, "sections": _sections(sections, parts, scale)}
+
+
+def _face_parts(pics, tails, scale=1.0, prefix_parent="head"):
+    parts = []
+    for name, z, pic, opacity in FACE_PARTS:
+        parts.append(_part(name, prefix_parent, (0, 0), z, pic, pics[pic].anchor(), opacity))
+    for name, pos in tails.items():
+        parts.append(_part(name, prefix_parent, pos, -1, name, pics[name].anchor(), scale=scale))
+    if "headphones" in pics:
+        parts.append(_part("headphones", "neck", (0, 0), 1, "headphones", pics["headphones"].anchor()))
+    return parts
+
+
+def faces():
+    numbers = picture_numbers()
+    sections = motion.home_sections()
+    svgs, sams = {}, {}
+    for n, look in LOOKS:
+        folder = f"index_chara_face/{n}_{look}"
+        pics, tails = face.face_pictures(n, look)
+        for name, pic in pics.items():
+            svgs[f"{folder}/{name}"] = pic.svg()
+        pictures = {name: f"{folder}/{name}.png" for name in pics}
+        pictures["mic"] = f"index_chara_body/common/{numbers['mic']}.png"
+        pics["mic"] = body.mic()
+        parts = []
+        for name, parent, pos, z in JOINTS:
+            if name in CHAIN:
+                pic = {"neck": "neck", "mic": "mic"}.get(name)
+                parts.append(_part(name, parent, pos, z, pic, pics[pic].anchor() if pic else None,
+                                   0 if name in PROPS else 255))
+        parts += _face_parts(pics, tails)
+        sams[f"{folder}/{n}_{look}.sam"] = _document(pictures, parts, sections)
+    return svgs, sams
+
+
+def bodies():
+    numbers = picture_numbers()
+    shared = body.shared_pictures()
+    svgs, sams = {}, {}
+    for piece, pic in shared.items():
+        svgs[f"index_chara_body/common/{numbers[piece]}"] = pic.svg()
+    anchors = {piece: pic.anchor() for piece, pic in shared.items()}
+    for costume, entry in COSTUMES.items():
+        for piece, pic in body.costume_pictures(entry).items():
+            svgs[f"index_chara_body/{costume}/{costume}_{numbers[piece]}"] = pic.svg()
+            anchors[piece] = pic.anchor()  # the same box in every costume
+    sections = motion.home_sections()
+    for n in range(1, 6):
+        folder = f"index_chara_body/character_{n}"
+        parts = []
+        for name, parent, pos, z in JOINTS:
+            if name == "mic":
+                continue
+            pic = BODY_PICTURES.get(name)
+            parts.append(_part(name, parent, pos, z, pic, anchors[pic] if pic else None,
+                               0 if name in PROPS else 255))
+        pictures = {piece: f"{folder}/{piece}.png" for piece in sorted(set(BODY_PICTURES.values()))}
+        sams[f"{folder}/body_{n}.sam"] = _document(pictures, parts, sections)
+    return svgs, sams
+
+
+def story():
+    sections = motion.story_sections()
+    svgs, sams = {}, {}
+    k = STORY_SCALE
+    skip = {"shin_l", "shin_r", "shoe_l", "shoe_r"} | PROPS
+    for n, name in STORY_NAMES.items():
+        folder = f"story/character/{name}"
+        costume = body.costume_pictures(COSTUMES[f"costume_{n}_1"])
+        pics, tails = face.face_pictures(n, 1)
+        pics = dict(pics, hand=body.hand(), **{p: costume[p] for p in body.COSTUME_PIECES if p not in skip})
+        parts = [_part("root", None, (0, -STORY_CENTRE), 0, scale=k)]
+        for joint, parent, pos, z in JOINTS:
+            if joint in skip:
+                continue
+            pic = "neck" if joint == "neck" else BODY_PICTURES.get(joint)
+            parts.append(_part(joint, parent or "root", pos, z, pic, pics[pic].anchor() if pic else None, scale=k))
+        parts += _face_parts(pics, tails, k)
+        for pic_name, pic in pics.items():
+            svgs[f"{folder}/{pic_name}"] = pic.svg(k)
+        pictures = {p: f"{folder}/{p}.png" for p in pics}
+        sams[f"{folder}/{name}.sam"] = _document(pictures, parts, sections, k)
+    return svgs, sams
+
+
+def audience():
+    return {"index_sheet_chara": visitors.sheet()}, {}
+
+
+GROUPS = {"faces": faces, "bodies": bodies, "story": story, "visitors": audience}
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "list":
+        svgs, sams = GROUPS[argv[2]]()
+        for path in sorted(svgs):
+            print(path + ".svg")
+        for path in sorted(sams):
+            print(path)
+        return 0
+    if len(argv) != 4 or argv[1] not in GROUPS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    svg_dir, hd_dir = argv[2], argv[3]
+    svgs, sams = GROUPS[argv[1]]()
+    for path, text in svgs.items():
+        out = os.path.join(svg_dir, path + ".svg")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w") as f:
+            f.write(text)
+    for path, doc in sams.items():
+        out = os.path.join(hd_dir, path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w") as f:
+            json.dump(doc, f, separators=(",", ":"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

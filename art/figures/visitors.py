@@ -1,0 +1,42 @@
+"""The audience sheet: 27 fans seen from behind, 8 to a row of 64-point cells.
+
+Each fan differs in hair, shirt and the colour of the light stick held up for
+the stage; the sheet is one picture and the home stage cuts cells out of it.
+"""
+from svg import blob, darker, ellipse, rect, stroke
+
+CELL = 64
+HAIR = ["#5A4636", "#3E3A4E", "#8B6A4E", "#C98E5A", "#6E4A3A", "#2F3446", "#A8785A", "#D8B48A", "#4E5A6E"]
+SHIRTS = ["#F4A6C0", "#9FD4F2", "#A6E4C8", "#FFE08A", "#C8B4F2", "#F6C29A", "#FFFFFF", "#B8C4D4", "#E8A0A0"]
+LIGHTS = ["#FF8FB8", "#7EC8F0", "#7FDCB4", "#FFD866", "#B9A0F0"]
+
+
+def fan(i):
+    hair, shirt = HAIR[(i * 4) % 9], SHIRTS[(i * 7 + 2) % 9]
+    light = LIGHTS[i % 5]
+    side = 1 if i % 2 else -1
+    e = [blob([(-20, 64), (-19, 50), (-11, 41), (11, 41), (19, 50), (20, 64)], shirt, darker(shirt, 0.8), 1.4)]
+    # the arm up with the light stick
+    e.append(stroke([(side * 13, 46), (side * 19, 30), (side * 21, 18)], darker(shirt, 0.8), 7))
+    e.append(stroke([(side * 13, 46), (side * 19, 30), (side * 21, 18)], shirt, 5))
+    e.append(ellipse(side * 21, 16, 3.4, 3.4, "#FFE6DA", "#D9968A", 1))
+    e.append(stroke([(side * 21, 14), (side * 23, -0)], light, 4.6))
+    e.append(stroke([(side * 21, 14), (side * 23, 0)], "#FFFFFF", 1.6))
+    e.append(ellipse(side * 23, 0, 5, 5, light, extra=' opacity="0.35"'))
+    e.append(ellipse(0, 30, 14, 14.5, hair, darker(hair, 0.75), 1.4))
+    style = i % 3
+    if style == 1:  # a bun
+        e.append(ellipse(0, 15.5, 6, 5, hair, darker(hair, 0.75), 1.2))
+    elif style == 2:  # a cap
+        e.append(blob([(-14, 27), (-10, 17), (0, 14.5), (10, 17), (14, 27)], LIGHTS[(i + 2) % 5],
+                      darker(LIGHTS[(i + 2) % 5], 0.75), 1.2))
+    return e
+
+
+def sheet():
+    parts = []
+    for i in range(27):
+        x, y = (i % 8) * CELL + CELL / 2, (i // 8) * CELL
+        parts.append(f'<g transform="translate({x} {y})">' + "".join(fan(i)) + "</g>")
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{8 * CELL}" height="{4 * CELL}" '
+            f'viewBox="0 0 {8 * CELL} {4 * CELL}">\n' + "\n".join(parts) + "\n</svg>\n")
