@@ -22,6 +22,7 @@ namespace glintvale {
 namespace {
 constexpr const char* kName = "CB_CharacterInfoScene";
 constexpr int kPictureTag = 1;
+constexpr int kPanelZ = 1;
 // The game's page the Facebook share links to.
 constexpr const char* kGamePageLink = "https://glintvale.example/";
 // The figures are drawn at this scale, smaller when wider than kFigureWidth.
@@ -169,6 +170,9 @@ void CB_CharacterInfoScene::initFunction(int idol, int mode) {
         auto* banner = gv::Sprite::create("name/common_banner_bg.png");
         banner->setPosition(160, 25 - offset.y);
         addChild(banner);
+        // The confirmation and its cover stay above the banner.
+        if (btnCover_ && btnCover_->parent()) btnCover_->parent()->setZOrder(kPanelZ);
+        if (popupNode_) popupNode_->setZOrder(kPanelZ);
     }
 
     const std::string n = std::to_string(idol);
