@@ -8,7 +8,7 @@ Groups (one build step each):
             (index_chara_body/<costume>/<costume>_<k>.png), numbered by
             Resources/hd/plist/png_name.plist
   story     hd/story/character/<name>/<name>.sam and its pictures
-  visitors  hd/index_sheet_chara (the audience sheet)
+  visitors  hd/index/index_sheet_chara.png (the audience sheet)
 
 Usage: figures.py list GROUP            (the outputs, one path under hd/ a line)
        figures.py GROUP SVG_DIR HD_DIR  (SVGs under SVG_DIR, .sam files under HD_DIR)
@@ -187,7 +187,7 @@ def story():
 
 
 def audience():
-    return {"index_sheet_chara": visitors.sheet()}, {}
+    return {"index/index_sheet_chara": visitors.sheet()}, {}
 
 
 GROUPS = {"faces": faces, "bodies": bodies, "story": story, "visitors": audience}

@@ -94,11 +94,14 @@ def main(argv):
     for item in items:
         file, _, costume = item.partition(":")
         body.append(draw_file(svg_dir, hd_dir, file, costume, section, float(t)))
-    w, h = 120, 150
+    # home-stage files stand on the floor; story files are centred on their slot
+    story = items[0].startswith("story/")
+    w, h = (320, 400) if story else (120, 150)
+    origin = h / 2 if story else h - 8
     with open(out, "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * 2}" height="{h * 2}" viewBox="0 0 {w} {h}">'
                 f'<rect width="{w}" height="{h}" fill="#FFF6EA"/>'
-                f'<g transform="translate({w / 2} {h - 8}) scale(1 -1)">{"".join(body)}</g></svg>')
+                f'<g transform="translate({w / 2} {origin}) scale(1 -1)">{"".join(body)}</g></svg>')
     return 0
 
 

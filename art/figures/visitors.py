@@ -20,7 +20,7 @@ def fan(i):
     e.append(stroke([(side * 13, 46), (side * 19, 30), (side * 21, 18)], darker(shirt, 0.8), 7))
     e.append(stroke([(side * 13, 46), (side * 19, 30), (side * 21, 18)], shirt, 5))
     e.append(ellipse(side * 21, 16, 3.4, 3.4, "#FFE6DA", "#D9968A", 1))
-    e.append(stroke([(side * 21, 14), (side * 23, -0)], light, 4.6))
+    e.append(stroke([(side * 21, 14), (side * 23, 0)], light, 4.6))
     e.append(stroke([(side * 21, 14), (side * 23, 0)], "#FFFFFF", 1.6))
     e.append(ellipse(side * 23, 0, 5, 5, light, extra=' opacity="0.35"'))
     e.append(ellipse(0, 30, 14, 14.5, hair, darker(hair, 0.75), 1.4))
@@ -37,6 +37,7 @@ def sheet():
     parts = []
     for i in range(27):
         x, y = (i % 8) * CELL + CELL / 2, (i // 8) * CELL
-        parts.append(f'<g transform="translate({x} {y})">' + "".join(fan(i)) + "</g>")
+        # a little smaller than the cell, so light sticks never reach the next one
+        parts.append(f'<g transform="translate({x} {y + 8}) scale(0.86)">' + "".join(fan(i)) + "</g>")
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{8 * CELL}" height="{4 * CELL}" '
             f'viewBox="0 0 {8 * CELL} {4 * CELL}">\n' + "\n".join(parts) + "\n</svg>\n")
