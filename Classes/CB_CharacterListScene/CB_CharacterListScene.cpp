@@ -2,6 +2,7 @@
 
 #include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
 #include "CB_CharacterInfoScene/CharacterProfile.h"
+#include "CB_CharacterListScene/TitleBarPlacement.h"
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
@@ -96,10 +97,9 @@ void CB_CharacterListScene::initFunction(int mode) {
         titleBar->initTitleFunction(2, 0, 0,
                                     app->LocalizedString("global_title_character_select", ""), 255,
                                     255, 255, 60, 181, 181, 0, 0, 0, 0, 0, 0, 0);
-        // No header on the first run: the bar (drawn upward from its origin)
-        // takes the top edge; otherwise it sits under the header.
-        titleBar->setPosition(0,
-                              offset.y + (mode == 1 ? 480 - titleBar->contentSize().height : 416));
+        // No header on the first run: the bar takes the top edge; otherwise it
+        // sits under the header.
+        placeTitleBarTop(titleBar, offset.y + (mode == 1 ? 480 : 416));
         addChild(titleBar);
     }
     if (mode == 1) {
