@@ -4,11 +4,15 @@
 
 #include "CB_CharacterListScene/TitleBarPlacement.h"
 #include "scene/Scene.h"
+#include "support/EngineFixture.h"
 
 namespace glintvale {
 namespace {
 
-TEST(TitleBarPlacement, TopEdgeMeetsTheLine) {
+// The fixture releases the made nodes at the end.
+using TitleBarPlacement = gv::testing::EngineFixture;
+
+TEST_F(TitleBarPlacement, TopEdgeMeetsTheLine) {
     struct Case {
         float barY;  // where the 40-point bar lies in its own layout
         float expectedY;
