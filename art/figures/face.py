@@ -263,13 +263,13 @@ def _on_head(elements, y):
 
 def brows(n, look, kind):
     d = idol(n)
-    col = darker(d["hair_deep"], 0.8)
+    col = d["hair_deep"]
     e = []
     for s in (-1, 1):
         inner, outer = {"normal": (0, 0.2), "up": (-1.6, -1.2), "sad": (-1.4, 1.0), "angry": (1.4, -0.8)}[kind]
         x0, x1 = s * 3.6, s * 8.8
-        e.append(stroke([(x0, inner), (s * 6.2, min(inner, outer) - 0.7), (x1, outer)], col, 1.0))
-    return _on_head(e, -18.8)
+        e.append(stroke([(x0, inner), (s * 6.2, min(inner, outer) - 0.7), (x1, outer)], col, 0.9))
+    return _on_head(e, -20.6)
 
 
 def mouth(n, look, kind):

@@ -197,7 +197,7 @@ def mics():
 # ---------------------------------------------------------------- dancing
 
 MOVES = {
-    "clap": [{"arm_l": 25, "arm_r": 25, "forearm_l": -110, "forearm_r": -110}, {"arm_l": 40, "arm_r": 40, "forearm_l": -70, "forearm_r": -70}],
+    "clap": [{"arm_l": 20, "arm_r": 20, "forearm_l": -132, "forearm_r": -132, "hip_y": -1}, {"arm_l": 38, "arm_r": 38, "forearm_l": -95, "forearm_r": -95, "hip_y": 0.5}],
     "armsup": [{"arm_l": 160, "arm_r": 160, "forearm_l": 5, "forearm_r": 5, "hip_y": 2}, {"arm_l": 140, "arm_r": 140, "forearm_l": 25, "forearm_r": 25}],
     "pointl": [{"arm_l": 130, "forearm_l": 0, "arm_r": 20, "forearm_r": -90, "torso": 5, "head": 6, "hip_x": -2}, {"arm_l": 100, "forearm_l": 0, "torso": 3, "hip_x": -1}],
     "pointr": [{"arm_r": 130, "forearm_r": 0, "arm_l": 20, "forearm_l": -90, "torso": -5, "head": -6, "hip_x": 2}, {"arm_r": 100, "forearm_r": 0, "torso": -3, "hip_x": 1}],

@@ -37,7 +37,8 @@ def sheet():
     parts = []
     for i in range(27):
         x, y = (i % 8) * CELL + CELL / 2, (i // 8) * CELL
-        # a little smaller than the cell, so light sticks never reach the next one
-        parts.append(f'<g transform="translate({x} {y + 8}) scale(0.86)">' + "".join(fan(i)) + "</g>")
+        # smaller than the cell and standing on its floor: the stage shows
+        # each fan at twice the grid's cell, so they overlap like a crowd
+        parts.append(f'<g transform="translate({x} {y + CELL * 0.3}) scale(0.7)">' + "".join(fan(i)) + "</g>")
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{8 * CELL}" height="{4 * CELL}" '
             f'viewBox="0 0 {8 * CELL} {4 * CELL}">\n' + "\n".join(parts) + "\n</svg>\n")
