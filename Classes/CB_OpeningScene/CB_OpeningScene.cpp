@@ -1,7 +1,6 @@
 #include "CB_OpeningScene/CB_OpeningScene.h"
 
 #include "CB_NameScene/CB_NameScene.h"
-#include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Navigation.h"
 #include "core/Clock.h"
@@ -16,21 +15,40 @@ bool CB_OpeningScene::init() {
     return true;
 }
 
+bool CB_OpeningScene::onAssignMember(gv::Ref* target, const std::string& memberName,
+                                     gv::Node* node) {
+    return target == this && stage_.assignMember(memberName, node);
+}
+
+gv::ControlButton::Handler CB_OpeningScene::onResolveControlSelector(gv::Ref* target,
+                                                                     const std::string& name) {
+    if (target != this) return {};
+    return stage_.resolveControl(name);
+}
+
 void CB_OpeningScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::admobAd(false));
     commands::send(commands::gaView(view::kOpening));
+    stage_.start(this, StoryOptions::opening(), [this] { endOpeningFunction(); });
 }
 
-bool CB_OpeningScene::onTouchBegan(const gv::Touch&) { return true; }
+bool CB_OpeningScene::onTouchBegan(const gv::Touch&) {
+    return true;
+}
 
-void CB_OpeningScene::onTouchEnded(const gv::Touch&) { endOpeningFunction(); }
+void CB_OpeningScene::onTouchEnded(const gv::Touch&) {
+    stage_.tap();
+}
+
+void CB_OpeningScene::onExit() {
+    stage_.finish();
+    ScreenLayer::onExit();
+}
 
 void CB_OpeningScene::endOpeningFunction() {
-    if (ended_) return;
-    ended_ = true;
-    showScreenOf<CB_NameScene>("CB_NameScene", ScreenMove::Replace, 2.0f,
-                               [](CB_NameScene* nameEntry) { nameEntry->initFunction(1); }, this,
-                               false);
+    showScreenOf<CB_NameScene>(
+        "CB_NameScene", ScreenMove::Replace, 2.0f,
+        [](CB_NameScene* nameEntry) { nameEntry->initFunction(1); }, this, false);
 }
 
 }  // namespace glintvale
