@@ -1,55 +1,68 @@
 #include "CB_IndexScene/CB_IndexScene.h"
 
+#include "CB_AdWindowNode/CB_AdWindowNode.h"
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
-#include "app/DayChange.h"
+#include "CB_IndexScene/IndexParts.h"
+#include "CB_ResumeScene/CB_ResumeScene.h"
+#include "actions/Actions.h"
+#include "anim/AnimationCache.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
+#include "app/TextFormat.h"
+#include "app/stage/HomeDay.h"
+#include "app/stage/LiveSections.h"
+#include "app/stage/Lives.h"
+#include "audio/AudioEngine.h"
 #include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Log.h"
 #include "core/Random48.h"
 #include "io/KeyValueStore.h"
+#include "io/PropertyList.h"
+#include "scene/Texture.h"
 #include "ui/MessageBox.h"
 
 namespace glintvale {
 
 namespace {
-// The first-visit hint, or the daily bonus on a new calendar day (and once
-// after the hint whatever the date). Runs before the header exists, so the
-// bonus goes straight to the store and the header shows it when it is built.
-// A new day also starts the daily promotion count.
-void arrivalFunction(gv::Node* stage) {
-    auto& store = gv::KeyValueStore::shared();
-    GameApp* app = GameApp::shared();
-    const std::int64_t now = gv::Clock::nowSeconds();
-    const DayCourse course = dayCourse(store.getInt(keys::kPreviousTime), now);
-    switch (homeArrival(store.getInt(keys::kHowtoIndexFlg), course,
-                        store.getInt(keys::kFirstBonusFlg))) {
-        case HomeArrival::FirstVisitHint:
-            store.setInt(keys::kHowtoIndexFlg, 1);
-            store.flush();
-            gv::message_box::show(app->LocalizedString("index_howto_start", ""),
-                                  app->LocalizedString("common_howto_hint", ""));
-            break;
-        case HomeArrival::DailyBonus:
-            store.setInt(keys::kFirstBonusFlg, 1);
-            store.flush();
-            if (auto* bonus = dynamic_cast<CB_BonusWindowNode*>(
-                    readSharedLayout("CB_BonusWindowNode.ccbi", stage))) {
-                stage->addChild(bonus, kWindowZ);
-                bonus->initFunction(nullptr);
-            }
-            break;
-        case HomeArrival::Nothing:
-            break;
-    }
-    if (course == DayCourse::NewDay) {
-        store.setInt(keys::kPrNumToday, 0);
-        store.setInt(keys::kPreviousTime, static_cast<int>(now));
-        store.flush();
-    }
+CB_IndexScene* gLiveInstance = nullptr;
+
+constexpr int kBackgroundId = 21;
+constexpr int kOverlayId = 22;
+constexpr int kFaceId = 0;   // + position
+constexpr int kBodyId = 10;  // + position
+constexpr int kOfferZ = 102;
+constexpr int kHeartZ = 100;
+constexpr const char* kWaitLoop = "wait_1_loop";
+
+// The costume rule: a body picture is shared by every costume up to number
+// 23, and drawn per costume above that.
+gv::PictureResolver costumeResolver(const std::string& costume) {
+    return [costume](const std::string& picture) -> std::string {
+        static const gv::Value table = stage::readDataTable("plist/png_name.plist");
+        const std::vector<std::string> pieces = splitStrFunction(picture, "/");
+        if (pieces.size() < 3) return picture;
+        const gv::Value& number = table[pieces[2]];
+        if (number.isNull()) {
+            gv::logLine("plist/png_name.plist: no number for picture " + pieces[2]);
+            return picture;
+        }
+        const int n = number.asInt();
+        if (n <= 23) return "index_chara_body/common/" + std::to_string(n) + ".png";
+        return "index_chara_body/" + costume + "/" + costume + "_" + std::to_string(n) + ".png";
+    };
 }
 }  // namespace
+
+CB_IndexScene::~CB_IndexScene() {
+    if (gLiveInstance == this) gLiveInstance = nullptr;
+}
+
+CB_IndexScene* CB_IndexScene::liveInstance() {
+    return gLiveInstance;
+}
 
 bool CB_IndexScene::init() {
     if (!ScreenLayer::init()) return false;
@@ -59,27 +72,389 @@ bool CB_IndexScene::init() {
 
 bool CB_IndexScene::onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) {
     if (target != this) return false;
+    static const char* kScreen = "CB_IndexScene";
+    const std::map<std::string, gv::RefPtr<gv::Node>*> nodes = {
+        {"visitorNode", &visitorNode_},
+        {"heartNode", &heartNode_},
+        {"fukidashiNode", &fukidashiNode_},
+        {"backgroundNode", &backgroundNode_},
+        {"backgroundSubNode", &backgroundSubNode_},
+        {"characterNode", &characterNode_},
+        {"effectNode", &effectNode_},
+        {"uiLiveNode", &uiLiveNode_},
+        {"uiWaitNode", &uiWaitNode_},
+        {"btnLiveNode", &btnLiveNode_},
+        {"btnFeverNode", &btnFeverNode_},
+        {"btnPRNode", &btnPRNode_},
+        {"character1Node", &characterNodes_[0]},
+        {"character2Node", &characterNodes_[1]},
+        {"character3Node", &characterNodes_[2]},
+        {"character4Node", &characterNodes_[3]},
+        {"character5Node", &characterNodes_[4]}};
+    if (auto it = nodes.find(memberName); it != nodes.end())
+        return gv::bindMember(*it->second, node, memberName, kScreen);
+    const std::map<std::string, gv::RefPtr<gv::MenuItemImage>*> buttons = {
+        {"btnPR", &btnPR_},
+        {"btnFever", &btnFever_},
+        {"btnStart", &btnStart_},
+        {"btnTwitter", &btnTwitter_},
+        {"btnCostume", &btnCostume_},
+        {"btnStage", &btnStage_},
+        {"btnFukidashi1", &btnFukidashi_[0]},
+        {"btnFukidashi2", &btnFukidashi_[1]},
+        {"btnFukidashi3", &btnFukidashi_[2]},
+        {"btnFukidashi4", &btnFukidashi_[3]},
+        {"btnFukidashi5", &btnFukidashi_[4]}};
+    if (auto it = buttons.find(memberName); it != buttons.end())
+        return gv::bindMember(*it->second, node, memberName, kScreen);
+    if (memberName == "lifeText") return gv::bindMember(lifeText_, node, memberName, kScreen);
+    if (memberName == "recoverLifeText")
+        return gv::bindMember(recoverLifeText_, node, memberName, kScreen);
+    if (memberName == "recoverFeverText")
+        return gv::bindMember(recoverFeverText_, node, memberName, kScreen);
+    if (memberName == "fukidashiText")
+        return gv::bindMember(fukidashiText_, node, memberName, kScreen);
+    if (memberName == "btnStartBreak")
+        return gv::bindMember(btnStartBreak_, node, memberName, kScreen);
     if (memberName == "backgroundSprite")
-        return gv::bindMember(backgroundSprite_, node, memberName, "CB_IndexScene");
+        return gv::bindMember(backgroundSprite_, node, memberName, kScreen);
     return false;
+}
+
+gv::MenuItem::Callback CB_IndexScene::onResolveMenuItemSelector(gv::Ref* target,
+                                                                const std::string& name) {
+    if (target != this) return {};
+    using Handler = void (CB_IndexScene::*)(gv::Ref*);
+    static const std::map<std::string, Handler> handlers = {
+        {"btnPRCallback", &CB_IndexScene::btnPRCallback},
+        {"btnFeverCallback", &CB_IndexScene::btnFeverCallback},
+        {"btnStartCallback", &CB_IndexScene::btnStartCallback},
+        {"btnTwitterCallback", &CB_IndexScene::btnTwitterCallback},
+        {"btnCostumeCallback", &CB_IndexScene::btnCostumeCallback},
+        {"btnStageCallback", &CB_IndexScene::btnStageCallback},
+        {"btnFukidashi1Callback", &CB_IndexScene::btnFukidashiCallback},
+        {"btnFukidashi2Callback", &CB_IndexScene::btnFukidashiCallback},
+        {"btnFukidashi3Callback", &CB_IndexScene::btnFukidashiCallback},
+        {"btnFukidashi4Callback", &CB_IndexScene::btnFukidashiCallback},
+        {"btnFukidashi5Callback", &CB_IndexScene::btnFukidashiCallback}};
+    auto it = handlers.find(name);
+    if (it == handlers.end()) return {};
+    Handler handler = it->second;
+    return [this, handler](gv::Ref* sender) { (this->*handler)(sender); };
+}
+
+// The first-visit hint, or the daily bonus on a new calendar day (and once
+// after the hint whatever the date), and the one-off March 2014
+// compensation. Runs before the header exists, so the bonus goes straight to
+// the store and the header shows it when it is built.
+void CB_IndexScene::arrivalFunction() {
+    GameApp* app = GameApp::shared();
+    const stage::HomeDay day =
+        stage::checkHomeDay(gv::KeyValueStore::shared(), static_cast<int>(gv::Clock::nowSeconds()));
+    promotionCharm_ = day.promotionCharmCounts;
+    if (day.compensation)
+        gv::message_box::show(app->LocalizedString("common_bonus_error", ""),
+                              app->LocalizedString("common_bonus_error_title", ""));
+    switch (day.arrival) {
+        case HomeArrival::FirstVisitHint:
+            gv::message_box::show(app->LocalizedString("index_howto_start", ""),
+                                  app->LocalizedString("common_howto_hint", ""));
+            break;
+        case HomeArrival::DailyBonus:
+            if (auto* bonus = dynamic_cast<CB_BonusWindowNode*>(
+                    readSharedLayout("CB_BonusWindowNode.ccbi", this))) {
+                addChild(bonus, kWindowZ);
+                bonus->initFunction(nullptr);
+            }
+            break;
+        case HomeArrival::Nothing:
+            break;
+    }
 }
 
 void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kIndex));
-    arrivalFunction(this);
+    gv::TextureCache::instance().removeAllTextures();
+    gLiveInstance = this;
+    GameApp::shared()->setLifecycleSteps(view::kIndex, {[] {
+                                                            if (gLiveInstance)
+                                                                gLiveInstance->onPause();
+                                                        },
+                                                        [] {
+                                                            if (gLiveInstance)
+                                                                gLiveInstance->onResume();
+                                                        }});
+    arrivalFunction();
     menuBar_ = CB_GlobalMenuNode::addTo(this);
     if (menuBar_) menuBar_->enableButtonFunction(1);
     header_ = CB_GlobalHeaderNode::addTo(this);
+    placeOfferButton();
+    adjustForScreenHeight();
+    selectedIdol_ = gv::KeyValueStore::shared().getInt(keys::kSelectCharacter);
+    if (selectedIdol_ != stage::kGroup && (selectedIdol_ < 1 || selectedIdol_ > 5)) {
+        gv::logLine("store: selectCharacter " + std::to_string(selectedIdol_) +
+                    " is no idol; showing idol 1");
+        selectedIdol_ = 1;
+    }
+    setNowLifeFunction();
+    readLineUp();
+    createBackground();
+    createIdols();
+    if (btnPRNode_) btnPRNode_->setVisible(false);
+    showPromotionButton();
+    setVisitorFunction(0);
+    const int saved = gv::KeyValueStore::shared().getInt(keys::kSaveHeartNum);
+    const stage::ResumedLive resumed = stage::resumeLive(saved, visitorCount());
+    if (!resumed.live) {
+        changeModeFunction(0);
+    } else {
+        setHeartFunction(resumed.hearts);
+        changeModeFunction(1);
+        if (resumed.liveControlsHidden && uiLiveNode_) uiLiveNode_->setVisible(false);
+        collectedThisLive_ = resumed.liveControlsHidden;
+    }
+    schedule(
+        "timer", [this](float) { timerFunction(); }, 1.0f);
+    if (gv::KeyValueStore::shared().getInt(keys::kHintIndexFlg) != 1) startTutorialHands();
+}
+
+void CB_IndexScene::placeOfferButton() {
+    const gv::Size design = gv::Director::instance().winSize();
+    const std::string picture =
+        "index/index_btn_more_" + GameApp::shared()->LocalizedCountry() + ".png";
+    btnCpi_ = gv::MenuItemImage::create(picture, picture, "",
+                                        [this](gv::Ref* sender) { btnCpiCallback(sender); });
+    auto* menu = gv::Menu::create();
+    menu->setPosition(gv::Vec2() - centringOffset());
+    menu->addChild(btnCpi_.get());
+    btnCpi_->setPosition(design.width + btnCpi_->contentSize().width * 0.5f, 213);
+    addChild(menu, kOfferZ);
+}
+
+void CB_IndexScene::adjustForScreenHeight() {
+    const float extra = gv::Director::instance().winSize().height - 480;
+    for (gv::Node* node : {uiLiveNode_.get(), uiWaitNode_.get()})
+        if (node) node->setPosition(node->position().x, node->position().y + extra * 0.5f);
+    for (gv::Node* node : {btnLiveNode_.get(), fukidashiNode_.get()})
+        if (node) node->setPosition(node->position().x, 336 - extra * 0.5f);
+    for (gv::Node* node : {visitorNode_.get(), heartNode_.get()})
+        if (node) node->setPosition(node->position().x, -extra * 0.5f);
+}
+
+void CB_IndexScene::readLineUp() {
+    const std::string language = GameApp::shared()->LocalizedCountry();
+    lineUp_ = stage::readLineUp(gv::KeyValueStore::shared(), selectedIdol_, language,
+                                stage::readDataTable);
+}
+
+gv::AnimationNode* CB_IndexScene::createAnimation(const std::string& file, int id,
+                                                  const std::string& costume) {
+    // A body file's pictures are found when it is loaded, so a file loaded
+    // for another costume is dropped first.
+    if (!costume.empty()) gv::AnimationCache::instance().unload(file);
+    animationFiles_.push_back(file);
+    return gv::AnimationNode::create(
+        file, id, this, costume.empty() ? gv::PictureResolver{} : costumeResolver(costume));
+}
+
+void CB_IndexScene::createBackground() {
+    const std::string& file = lineUp_.stage.file;
+    // The stage table has already said what is wrong; the plain backdrop stays.
+    if (file.empty()) return;
+    background_ = createAnimation("index_bg/" + file + "/" + file + ".sam", kBackgroundId, "");
+    if (backgroundNode_) backgroundNode_->addChild(background_.get());
+    background_->playSection("loop");
+    if (lineUp_.stage.hasOverlay) {
+        overlay_ = createAnimation("index_bg/" + file + "/" + file + "_sub.sam", kOverlayId, "");
+        if (backgroundSubNode_) backgroundSubNode_->addChild(overlay_.get());
+        overlay_->playSection("loop");
+    }
+    // The plain backdrop only shows while a stage has no picture of its own.
+    if (backgroundSprite_) backgroundSprite_->setVisible(!background_->isLoaded());
+}
+
+void CB_IndexScene::createIdols() {
+    auto& store = gv::KeyValueStore::shared();
+    const bool group = selectedIdol_ == stage::kGroup;
+    const int count = idolsOnStage();
+    for (int position = 1; position <= count; ++position) {
+        const int idol = group ? position : selectedIdol_;
+        bubbleTexts_[std::to_string(position)] =
+            stage::readDataTable("plist/fukidashi_" + std::to_string(idol) + ".plist");
+        const int look = store.getInt(keys::characterFace(idol)) + 1;
+        const std::string face = std::to_string(idol) + "_" + std::to_string(look);
+        // Every single idol wears the shared rig of body 1; the group uses
+        // the five bodies.
+        const std::string body = std::to_string(group ? idol : 1);
+        const std::string costume = position - 1 < static_cast<int>(lineUp_.costumes.size())
+                                        ? lineUp_.costumes[position - 1].file
+                                        : std::string();
+        gv::Node* holder = characterNodes_[position - 1].get();
+        if (!holder) continue;
+        bodies_[position - 1] =
+            createAnimation("index_chara_body/character_" + body + "/body_" + body + ".sam",
+                            kBodyId + position, costume);
+        faces_[position - 1] = createAnimation("index_chara_face/" + face + "/" + face + ".sam",
+                                               kFaceId + position, "");
+        holder->addChild(bodies_[position - 1].get());
+        holder->addChild(faces_[position - 1].get(), 1);
+        playIdol(position, kWaitLoop);
+        if (gv::Node* notes = readSharedLayout("CB_IndexOnpuSpriteNode.ccbi", this)) {
+            notes_[position - 1] = notes;
+            notes->setPosition(0, 0);
+            holder->addChild(notes, 2);
+        }
+        holder->setScale(stage::idolScale(lineUp_.stage.file, group));
+    }
+    if (!group) {
+        if (characterNode_) characterNode_->setPosition(120, 100);
+        for (int i = 1; i < 5; ++i)
+            if (characterNodes_[i]) characterNodes_[i]->setVisible(false);
+    }
+}
+
+int CB_IndexScene::idolsOnStage() const {
+    return selectedIdol_ == stage::kGroup ? 5 : 1;
+}
+
+void CB_IndexScene::playIdol(int position, const std::string& section) {
+    if (bodies_[position - 1]) bodies_[position - 1]->playSection(section);
+    if (faces_[position - 1]) faces_[position - 1]->playSection(section);
+}
+
+void CB_IndexScene::startTutorialHands() {
+    if (btnPRNode_) btnPRNode_->setVisible(false);
+    const float k = gv::Director::instance().winSize().height - 480;
+    if (uiWaitNode_) {
+        auto* hand = gv::Sprite::create("index/common_hand.png");
+        hand->setTag(index_stage::kTutorialHandTag);
+        hand->setPosition(199, 338 - k * 0.5f);
+        hand->runAction(gv::RepeatForever::create(
+            gv::Sequence::create({gv::MoveTo::create(0.5f, {199, 328 - k * 0.5f}),
+                                  gv::MoveTo::create(0.5f, {199, 338 - k * 0.5f})})));
+        uiWaitNode_->addChild(hand, 10);
+    }
+    if (uiLiveNode_) {
+        auto* hand = gv::Sprite::create("index/common_hand.png");
+        hand->setTag(index_stage::kTutorialHandTag);
+        hand->setPosition(0, 180 - k);
+        hand->runAction(gv::RepeatForever::create(gv::Sequence::create(
+            {gv::DelayTime::create(1), gv::MoveTo::create(0.8f, {320, 180 - k}),
+             gv::MoveTo::create(0.8f, {0, 116 - k}), gv::MoveTo::create(0.8f, {320, 116 - k}),
+             gv::DelayTime::create(1), gv::MoveTo::create(0.8f, {0, 180 - k})})));
+        uiLiveNode_->addChild(hand, 10);
+    }
+}
+
+void CB_IndexScene::popIn(gv::Node* node, float delay) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setScale(0);
+    node->runAction(gv::Sequence::create(gv::DelayTime::create(delay),
+                                         gv::EaseBackOut::create(gv::ScaleTo::create(0.3f, 1))));
+}
+
+void CB_IndexScene::changeModeFunction(int mode) {
+    mode_ = mode;
+    if (mode == 0) {
+        for (auto& button : btnFukidashi_)
+            if (button) button->setVisible(true);
+        changeTopTextFunction(0);
+        if (uiLiveNode_) uiLiveNode_->setVisible(false);
+        if (fukidashiNode_) fukidashiNode_->setVisible(false);
+        if (uiWaitNode_) uiWaitNode_->setVisible(true);
+        if (btnLiveNode_) btnLiveNode_->setVisible(true);
+        popIn(btnLiveNode_.get(), 0.6f);
+        popIn(btnCostume_.get(), 0.3f);
+        popIn(btnStage_.get(), 0.3f);
+        if (background_) background_->playSection("loop");
+        if (overlay_) overlay_->playSection("loop");
+        gv::AudioEngine::instance().stopBackgroundMusic();
+        for (int position = 1; position <= idolsOnStage(); ++position) {
+            playIdol(position, kWaitLoop);
+            if (notes_[position - 1]) notes_[position - 1]->setVisible(false);
+            if (characterNodes_[position - 1])
+                characterNodes_[position - 1]->setPosition(stage::kWaitSpots[position - 1]);
+        }
+        if (nowLife_ == 0) changeCpiBtnModeFunction(1);
+        return;
+    }
+    setTouchEnabled(true);
+    for (auto& button : btnFukidashi_)
+        if (button) button->setVisible(false);
+    fever_.cancel();
+    changeCpiBtnModeFunction(0);
+    changeTopTextFunction(1);
+    if (uiLiveNode_) uiLiveNode_->setVisible(true);
+    if (uiWaitNode_) uiWaitNode_->setVisible(false);
+    if (btnFeverNode_) {
+        if (gv::KeyValueStore::shared().getInt(keys::kHintIndexFlg) == 1) {
+            btnFeverNode_->setVisible(true);
+            popIn(btnFeverNode_.get(), 0);
+        } else {
+            btnFeverNode_->setVisible(false);
+            GameApp* app = GameApp::shared();
+            gv::message_box::show(app->LocalizedString("index_howto_live", ""),
+                                  app->LocalizedString("common_howto_hint", ""));
+        }
+    }
+    popIn(btnTwitter_.get(), 0);
+    if (background_) background_->playSection("live");
+    if (overlay_) overlay_->playSection("live");
+    for (int position = 1; position <= idolsOnStage(); ++position)
+        if (notes_[position - 1]) notes_[position - 1]->setVisible(true);
+    startLiveFunction();
+}
+
+void CB_IndexScene::onAnimationSectionEnd(gv::AnimationNode* node, const std::string& section,
+                                          int id) {
+    if (id == kBackgroundId || id == kOverlayId) {
+        node->playSection(section);
+        return;
+    }
+    const int position = id - kBodyId;
+    if (position < 1 || position > 5) return;  // a face follows its body
+    chainLiveSection(position, section);
+}
+
+void CB_IndexScene::timerFunction() {
+    setNowLifeFunction();
+    setFeverFunction();
+}
+
+void CB_IndexScene::onPause() {
+    gv::KeyValueStore::shared().setInt(keys::kSaveHeartNum, heartCount());
+    gv::KeyValueStore::shared().flush();
+}
+
+void CB_IndexScene::onResume() {
+    if (auto* relay = showScreenOf<CB_ResumeScene>(
+            "CB_ResumeScene", ScreenMove::Replace, 0.5f, [](CB_ResumeScene*) {}, nullptr, false))
+        relay->initFunction();
 }
 
 void CB_IndexScene::onEnterTransitionDidFinish() {
     ScreenLayer::onEnterTransitionDidFinish();
-    GameApp::shared()->currentScreenName = "index";
+    GameApp::shared()->currentScreenName = view::kIndex;
+}
+
+void CB_IndexScene::exitFunction() {
+    for (const std::string& file : animationFiles_) gv::AnimationCache::instance().unload(file);
+    animationFiles_.clear();
+    bubbleTexts_.clear();
 }
 
 void CB_IndexScene::onExit() {
     ScreenLayer::onExit();
+    unschedule("timer");
+    exitFunction();
+    onPause();
     GameApp::shared()->currentScreenName.clear();
+    if (gLiveInstance == this) {
+        gLiveInstance = nullptr;
+        GameApp::shared()->clearLifecycleSteps(view::kIndex);
+    }
+    gv::AudioEngine::instance().stopBackgroundMusic();
 }
 
 }  // namespace glintvale

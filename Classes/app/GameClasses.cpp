@@ -10,6 +10,7 @@
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
+#include "CB_ResumeScene/CB_ResumeScene.h"
 #include "app/Navigation.h"
 #include "layout/NodeLoader.h"
 
@@ -17,6 +18,7 @@ namespace glintvale {
 
 void registerGameClasses() {
     ScreenCatalogue::add("CB_IndexScene", CB_IndexSceneLoader::loader);
+    ScreenCatalogue::add("CB_ResumeScene", CB_ResumeSceneLoader::loader);
     ScreenCatalogue::add("CB_OpeningScene", CB_OpeningSceneLoader::loader);
     ScreenCatalogue::add("CB_NameScene", CB_NameSceneLoader::loader);
     ScreenCatalogue::add("CB_CharacterListScene", CB_CharacterListSceneLoader::loader);

@@ -1,0 +1,17 @@
+#include "CB_ResumeScene/CB_ResumeScene.h"
+
+#include "app/Navigation.h"
+
+namespace glintvale {
+
+void CB_ResumeScene::onEnterTransitionDidFinish() {
+    ScreenLayer::onEnterTransitionDidFinish();
+    scheduleOnce(
+        "endFade", [this](float) { endFadeFunction(); }, 0.2f);
+}
+
+void CB_ResumeScene::endFadeFunction() {
+    showScreen("CB_IndexScene", ScreenMove::Replace, 0.5f, {}, this, false);
+}
+
+}  // namespace glintvale
