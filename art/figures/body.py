@@ -5,13 +5,8 @@ from a costume entry of costumes.py; shared pieces (hands, instruments) are the
 same for every idol and costume.
 """
 from rig import SHIN, THIGH, UPPER_ARM, FOREARM
-from svg import Picture, blob, darker, ellipse, heart, mirror, path, rect, star, stroke
-
-import sys
-
-sys.dont_write_bytecode = True
-sys.path.insert(0, __file__.rsplit("/", 2)[0] + "/chara")
-from idols import SKIN, SKIN_SHADE, SKIN_LINE, WHITE, CREAM  # noqa: E402
+from svg import Picture, blob, darker, ellipse, heart, path, rect, star, stroke
+from idols import SKIN, SKIN_SHADE, SKIN_LINE, WHITE
 
 LW = 1.1  # outline width on figures
 

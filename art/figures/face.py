@@ -4,13 +4,8 @@ Everything is drawn around the chin (the head's pivot), y down; the face is 29
 points tall. Hair makes the outline (docs/idols.md): twin tails, a long curtain,
 a high ponytail, a short tufty cut with an ahoge, a bob under a beret.
 """
-import sys
-
 from svg import Picture, blob, darker, ellipse, mirror, path, rect, star, stroke
-
-sys.dont_write_bytecode = True
-sys.path.insert(0, __file__.rsplit("/", 2)[0] + "/chara")
-from idols import IDOLS, LINE, SKIN, SKIN_LINE, SKIN_SHADE, BLUSH, WHITE  # noqa: E402
+from idols import IDOLS, LINE, SKIN, SKIN_LINE, SKIN_SHADE, BLUSH, WHITE
 
 LW = 1.1
 EYE_X, EYE_Y = 6.2, -11.5

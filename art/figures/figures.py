@@ -21,6 +21,7 @@ import sys
 sys.dont_write_bytecode = True  # the build runs this from the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "chara"))  # idols.py: the bible's colours
 
 import body  # noqa: E402
 import face  # noqa: E402

@@ -7,7 +7,6 @@ Usage: preview.py SVG_DIR HD_DIR OUT.svg SECTION TIME FILE[:COSTUME] [FILE[:COST
   costume rule to a body's pictures. Render OUT.svg with rsvg-convert.
 """
 import json
-import math
 import os
 import plistlib
 import re

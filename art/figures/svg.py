@@ -4,6 +4,7 @@ A part is drawn in its own coordinates with the joint it turns about at (0, 0),
 x to the right and y down (SVG's way); its box says which area becomes the
 picture, so the anchor that puts the pivot back on the joint follows from it.
 """
+import math
 
 
 def num(v):
@@ -58,7 +59,6 @@ def rect(x, y, w, h, fill, line=None, width=1.1, r=0):
 
 
 def star(cx, cy, r, fill, line=None, width=0.6):
-    import math
     pts = []
     for i in range(10):
         a = -math.pi / 2 + i * math.pi / 5

@@ -3,7 +3,7 @@
 Each fan differs in hair, shirt and the colour of the light stick held up for
 the stage; the sheet is one picture and the home stage cuts cells out of it.
 """
-from svg import blob, darker, ellipse, rect, stroke
+from svg import blob, darker, ellipse, stroke
 
 CELL = 64
 HAIR = ["#5A4636", "#3E3A4E", "#8B6A4E", "#C98E5A", "#6E4A3A", "#2F3446", "#A8785A", "#D8B48A", "#4E5A6E"]
