@@ -2,7 +2,6 @@
 
 #include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
 #include "CB_CharacterInfoScene/CharacterProfile.h"
-#include "CB_CharacterListScene/TitleBarPlacement.h"
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
@@ -99,7 +98,7 @@ void CB_CharacterListScene::initFunction(int mode) {
                                     255, 255, 60, 181, 181, 0, 0, 0, 0, 0, 0, 0);
         // No header on the first run: the bar takes the top edge; otherwise it
         // sits under the header.
-        placeTitleBarTop(titleBar, offset.y + (mode == 1 ? 480 : 416));
+        titleBar->setPosition(0, offset.y + (mode == 1 ? 480 : 416));
         addChild(titleBar);
     }
     if (mode == 1) {

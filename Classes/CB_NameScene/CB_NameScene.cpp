@@ -1,7 +1,6 @@
 #include "CB_NameScene/CB_NameScene.h"
 
 #include "CB_CharacterListScene/CB_CharacterListScene.h"
-#include "CB_CharacterListScene/TitleBarPlacement.h"
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
@@ -73,7 +72,7 @@ void CB_NameScene::initFunction(int mode) {
     if (mode == 1) {
         if (titleBar) {
             // No header on the first run: the bar takes the top edge.
-            placeTitleBarTop(titleBar, offset.y + 480);
+            titleBar->setPosition(0, offset.y + 480);
             titleBar->initTitleFunction(0, 0, 0, title, 255, 255, 255, 173, 145, 109, 0, 0, 0, 0, 0,
                                         0, 0);
         }
@@ -86,7 +85,7 @@ void CB_NameScene::initFunction(int mode) {
         if (auto* menuBar = CB_GlobalMenuNode::addTo(this)) menuBar->enableButtonFunction(0);
         CB_GlobalHeaderNode::addTo(this);
         if (titleBar) {
-            placeTitleBarTop(titleBar, offset.y + 480 - 64);
+            titleBar->setPosition(0, offset.y + 480 - 64);
             titleBar->initTitleFunction(2, 0, 0, title, 255, 255, 255, 173, 145, 109, 0, 0, 0, 0, 0,
                                         0, 0);
         }
