@@ -80,7 +80,18 @@ def _part(name, parent, position, z, picture=None, anchor=None, opacity=255, sca
     return p
 
 
-def _sections(sections, parts, scale=1.0):
+# How each idol's face plays the shared expressions: Mio keeps her grin for
+# rare moments, Sumire smiles softly, Yuzuha and Rin show their teeth.
+FACE_MOODS = {
+    2: {"mouth_grin": "mouth_smile", "eyes_wink": "eyes_smile"},
+    3: {"mouth_smile": "mouth_grin"},
+    4: {"mouth_smile": "mouth_grin", "mouth_small": "mouth_smile"},
+    5: {"mouth_grin": "mouth_open"},
+}
+
+
+def _sections(sections, parts, scale=1.0, mood=None):
+    mood = mood or {}
     names = {p["name"] for p in parts}
     out = {}
     for name, s in sections.items():
@@ -91,6 +102,8 @@ def _sections(sections, parts, scale=1.0):
             for t, (value, ease) in sorted(frames.items()):
                 if prop == "position":
                     value = [_num(value[0] * scale), _num(value[1] * scale)]
+                elif prop == "picture":
+                    value = mood.get(value, value)
                 key = {"time": t, prop: value}
                 if ease != "linear" and prop != "picture":
                     key["easing"] = ease
@@ -99,8 +112,9 @@ def _sections(sections, parts, scale=1.0):
     return out
 
 
-def _document(pictures, parts, sections, scale=1.0):
-    return {"frameRate": 30, "pictures": pictures, "parts": parts, "sections": _sections(sections, parts, scale)}
+def _document(pictures, parts, sections, scale=1.0, mood=None):
+    return {"frameRate": 30, "pictures": pictures, "parts": parts,
+            "sections": _sections(sections, parts, scale, mood)}
 
 
 def _face_parts(pics, tails, scale=1.0, prefix_parent="head"):
@@ -133,7 +147,7 @@ def faces():
                 parts.append(_part(name, parent, pos, z, pic, pics[pic].anchor() if pic else None,
                                    0 if name in PROPS else 255))
         parts += _face_parts(pics, tails)
-        sams[f"{folder}/{n}_{look}.sam"] = _document(pictures, parts, sections)
+        sams[f"{folder}/{n}_{look}.sam"] = _document(pictures, parts, sections, mood=FACE_MOODS.get(n))
     return svgs, sams
 
 
@@ -183,7 +197,7 @@ def story():
         for pic_name, pic in pics.items():
             svgs[f"{folder}/{pic_name}"] = pic.svg(k)
         pictures = {p: f"{folder}/{p}.png" for p in pics}
-        sams[f"{folder}/{name}.sam"] = _document(pictures, parts, sections, k)
+        sams[f"{folder}/{name}.sam"] = _document(pictures, parts, sections, k, FACE_MOODS.get(n))
     return svgs, sams
 
 

@@ -430,7 +430,8 @@ def story_sections():
     still("angry", "open", "angry", "sad", {"arm_l": 30, "arm_r": 30, "forearm_l": -80, "forearm_r": -80, "head": -4}, 2.0)
     still("shy", "smile", "sad", "small", {"head": 10, "arm_l": 14, "arm_r": 14, "forearm_l": -40, "forearm_r": -40}, 3.0, False, True)
     still("determined", "open", "angry", "smile", {"arm_r": 28, "forearm_r": -120, "head": -2})
-    still("think", "open", "up", "flat", {"arm_r": 22, "forearm_r": -140, "arm_l": 20, "forearm_l": -70, "head": -8})
+    # the elbow lifts so the hand reaches the chin
+    still("think", "open", "up", "flat", {"arm_r": 140, "forearm_r": -203, "arm_l": 20, "forearm_l": -70, "head": -8})
 
     s = Section(2.0)
     s.poses([(0, {}), (0.25, {"hip_y": -0.6, "torso": 1}), (0.5, {"hip_y": 0.4, "torso": -1}), (0.75, {"hip_y": -0.6, "torso": 1}),
