@@ -92,6 +92,7 @@ gv::Sprite* CB_IndexScene::addHeart(int visitorIndex) {
     heart->setColor(
         {index_stage::kHeartTint[0], index_stage::kHeartTint[1], index_stage::kHeartTint[2]});
     heart->setPosition(stage::heartPosition(info, grid_));
+    heart->setName("heart");
     heart->setTag(visitorIndex);
     heart->setScale(0);
     heartBatch_->addChild(heart, grid_.rows + 1);
