@@ -2,8 +2,8 @@
 """Draws one moment of a figure for a look at the poses (a tool for artists, not the build).
 
 Usage: preview.py SVG_DIR HD_DIR OUT.svg SECTION TIME FILE[:COSTUME] [FILE[:COSTUME] ...]
-  FILE is a .sam path under HD_DIR; files are drawn in the order given, so give
-  the face before the body as the home stage stacks them. COSTUME applies the
+  FILE is a .sam path under HD_DIR; files are drawn in the order given (the
+  home stage draws the body, then the face over it). COSTUME applies the
   costume rule to a body's pictures. Render OUT.svg with rsvg-convert.
 """
 import json
