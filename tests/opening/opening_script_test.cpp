@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anim/AnimationData.h"
+#include "core/Ref.h"
 #include "io/PropertyList.h"
 #include "story/StoryRecorder.h"
 
@@ -102,6 +103,8 @@ TEST(OpeningScript, CharactersAreTheFiveWithSectionsTheirFilesHave) {
             EXPECT_TRUE(data->section(section)) << value;
         }
     EXPECT_EQ(seen, cast);  // the player meets all five
+    files.clear();
+    gv::ReleasePool::instance().drain();  // parsed files are autoreleased
 }
 
 // Reads the opening from its first step to its end, taking `choice` at the
