@@ -229,12 +229,14 @@ def _eye(d, cx, kind):
     if style == "calm":
         top += 1.2
         e.append(path(f"M{cx - 3.6},{-ry - 1} L{cx + 3.6},{-ry - 1} L{cx + 3.6},{top} L{cx - 3.6},{top} Z", SKIN))
-    outer_y = {"sharp": top - 1.2, "soft": top + 1.4}.get(style, top + 0.2)
+    # the outer corner sits a little lower than the inner one: a gentle look;
+    # Rin's sharp eyes lift it, Sumire's soft ones let it droop
+    outer_y = {"sharp": top - 0.5, "soft": top + 2.0}.get(style, top + 1.0)
     if kind == "sad":
         e.append(path(f"M{cx - 3.6},{top - 0.5} L{cx + 3.6},{top - 0.5} L{cx + 3.6},{top + 1.6} L{cx - 3.6},{top + 2.4} Z", SKIN))
         top += 1.8
         outer_y = top + (1.6 if s > 0 else 0.8)
-    e.append(stroke([(cx - s * 3.4, top + 0.6), (cx, top - 0.3), (cx + s * 3.6, outer_y)], lid, 1.3))
+    e.append(stroke([(cx - s * 3.4, top + 0.4), (cx, top - 0.4), (cx + s * 3.6, outer_y)], lid, 1.3))
     e.append(stroke([(cx + s * 3.6, outer_y), (cx + s * 4.4, outer_y - 0.8)], lid, 0.8))
     if kind == "teary":
         e.append(ellipse(cx + s * 2.3, ry - 0.6, 1, 1.4, "#CDEBFA", "#7EC8F0", 0.4))
@@ -261,7 +263,7 @@ def brows(n, look, kind):
     col = d["hair_deep"]
     e = []
     for s in (-1, 1):
-        inner, outer = {"normal": (0, 0.2), "up": (-1.6, -1.2), "sad": (-1.4, 1.0), "angry": (1.4, -0.8)}[kind]
+        inner, outer = {"normal": (-0.2, 0.5), "up": (-1.6, -1.2), "sad": (-1.4, 1.0), "angry": (1.4, -0.8)}[kind]
         x0, x1 = s * 3.6, s * 8.8
         e.append(stroke([(x0, inner), (s * 6.2, min(inner, outer) - 0.7), (x1, outer)], col, 0.9))
     return _on_head(e, -20.6)
