@@ -65,50 +65,63 @@ gv::Scene* buildScene(int n) {
     return scene;
 }
 
+// One frame each way, kept out of line so that an instruction counter
+// (valgrind --tool=callgrind --toggle-collect='*drawEngineFrame*') can compare
+// the two without the machine's noise.
+[[gnu::noinline]] void drawEngineFrame(gv::Scene* scene) {
+    auto& director = gv::Director::instance();
+    gv::Renderer& renderer = *director.renderer();
+    SDL_RenderClear(renderer.sdl());
+    renderer.setWorldToPixels(director.worldToFrame());
+    scene->visit(renderer, gv::Affine(), gv::Color3B{}, 255);
+    renderer.flush();
+}
+
 void BM_EngineSprites(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
-    auto& director = gv::Director::instance();
     gv::RefPtr<gv::Scene> scene = buildScene(n);
-    gv::Renderer& renderer = *director.renderer();
-    for (auto _ : state) {
-        SDL_RenderClear(renderer.sdl());
-        renderer.setWorldToPixels(director.worldToFrame());
-        scene->visit(renderer, gv::Affine(), gv::Color3B{}, 255);
-        renderer.flush();
-    }
+    drawEngineFrame(scene.get());  // steady state: children sorted, buffers grown
+    for (auto _ : state) drawEngineFrame(scene.get());
     state.counters["sprites"] = n;
+}
+
+struct RawQuads {
+    std::vector<gv::Vec2> points;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// The same work a caller without a scene graph has to do: place each quad on
+// the frame and submit the lot once.
+[[gnu::noinline]] void drawRawFrame(RawQuads& quads) {
+    auto& director = gv::Director::instance();
+    SDL_Renderer* sdl = director.renderer()->sdl();
+    gv::Affine toFrame = director.worldToFrame();
+    const float half = kCell / 4.0f;  // a cell of kCell pixels is kCell / 2 points
+    SDL_RenderClear(sdl);
+    quads.vertices.clear();
+    quads.indices.clear();
+    for (const gv::Vec2& p : quads.points) {
+        int base = static_cast<int>(quads.vertices.size());
+        const gv::Vec2 corners[4] = {{p.x - half, p.y - half}, {p.x + half, p.y - half},
+                                     {p.x - half, p.y + half}, {p.x + half, p.y + half}};
+        const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            gv::Vec2 f = toFrame.apply(corners[i]);
+            quads.vertices.push_back({{f.x, f.y}, {255, 255, 255, 255}, uv[i]});
+        }
+        for (int i : {0, 1, 2, 2, 1, 3}) quads.indices.push_back(base + i);
+    }
+    SDL_RenderGeometry(sdl, setup().texture->sdlTexture(), quads.vertices.data(),
+                       static_cast<int>(quads.vertices.size()), quads.indices.data(),
+                       static_cast<int>(quads.indices.size()));
 }
 
 void BM_RawGeometry(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
-    auto& director = gv::Director::instance();
-    SDL_Renderer* sdl = director.renderer()->sdl();
-    SDL_Texture* texture = setup().texture->sdlTexture();
-    auto points = positions(n);
-    gv::Affine toFrame = director.worldToFrame();
-    float half = kCell / 4.0f;  // a cell of kCell pixels is kCell / 2 points
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    for (auto _ : state) {
-        SDL_RenderClear(sdl);
-        // The same work a caller without a scene graph has to do: place each
-        // quad on the frame and submit the lot once.
-        vertices.clear();
-        indices.clear();
-        for (const gv::Vec2& p : points) {
-            int base = static_cast<int>(vertices.size());
-            const gv::Vec2 corners[4] = {{p.x - half, p.y - half}, {p.x + half, p.y - half},
-                                         {p.x - half, p.y + half}, {p.x + half, p.y + half}};
-            const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-            for (int i = 0; i < 4; ++i) {
-                gv::Vec2 f = toFrame.apply(corners[i]);
-                vertices.push_back({{f.x, f.y}, {255, 255, 255, 255}, uv[i]});
-            }
-            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
-        }
-        SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-    }
+    RawQuads quads{positions(n), {}, {}};
+    drawRawFrame(quads);  // steady state: buffers grown
+    for (auto _ : state) drawRawFrame(quads);
     state.counters["sprites"] = n;
 }
 
