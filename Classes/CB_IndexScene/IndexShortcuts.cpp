@@ -72,6 +72,9 @@ void CB_IndexScene::btnFukidashiCallback(gv::Ref* sender) {
         const float extra = gv::Director::instance().winSize().height - 480;
         fukidashiNode_->setPosition(idol.x + shift, idol.y + 159 - extra * 0.5f);
     }
+    // The bubble's tail points back towards the idol who speaks.
+    if (auto* panel = dynamic_cast<gv::Sprite*>(fukidashiNode_->getChildByName("fukidashiPanel")))
+        panel->setFlipX(selectedIdol_ == stage::kGroup && position > 3);
     fukidashiNode_->stopAllActions();
     fukidashiNode_->setScale(0);
     fukidashiNode_->runAction(

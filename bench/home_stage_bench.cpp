@@ -1,0 +1,227 @@
+// The home stage at its busiest: the group on the largest stage in live mode
+// with a heart over every visitor. Measures one frame (update and draw)
+// against handing the same number of quads straight to SDL_RenderGeometry,
+// and one collecting touch-move across the whole audience. Offscreen.
+//
+//   home_stage_bench [--benchmark_filter=...]
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "CB_IndexScene/CB_IndexScene.h"
+#include "app/GameApp.h"
+#include "app/StoreKeys.h"
+#include "audio/AudioEngine.h"
+#include "audio/RecordingBackend.h"
+#include "core/Application.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "io/FileUtils.h"
+#include "io/KeyValueStore.h"
+#include "platform/RenderSurface.h"
+#include "scene/Label.h"
+#include "scene/Renderer.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+using glintvale::CB_IndexScene;
+
+// The group's largest stage in its table.
+constexpr const char* kLargestGroupStage = "5";
+
+struct HomeStage {
+    HomeStage() {
+        gv::setLogEcho(false);
+        dir = std::filesystem::temp_directory_path() / "glintvale-home-stage-bench";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        auto& files = gv::FileUtils::instance();
+        files.setResourceRoot(GV_BENCH_RESOURCES);
+        files.setSearchPaths({"hd"});
+        files.setWritablePath(dir.string() + "/");
+        gv::LabelTTF::setDefaultFontFile(std::string(GV_BENCH_RESOURCES) + "/fonts/ipagp.ttf");
+        gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
+        gv::Application::setCurrentLanguage(gv::Language::Japanese);
+        auto& director = gv::Director::instance();
+        director.setSurface(gv::OffscreenSurface::create(640, 960));
+
+        auto& store = gv::KeyValueStore::shared();
+        store.open((dir / "bench.sqlite").string());
+        namespace keys = glintvale::keys;
+        store.setInt(keys::kFirstFlg, 1);
+        store.setInt(keys::kHowtoIndexFlg, 1);
+        store.setInt(keys::kFirstBonusFlg, 1);
+        store.setInt(keys::kHintIndexFlg, 1);
+        store.setInt(keys::kPreviousTime, static_cast<int>(gv::Clock::nowSeconds()));
+        store.setInt(keys::kSelectCharacter, 100);
+        store.setString(keys::characterStage(100), kLargestGroupStage);
+        // Charm to spare: the whole audience comes.
+        store.setInt(keys::characterLevel(100), 500);
+        for (int idol = 1; idol <= 5; ++idol) store.setString(keys::characterCostume(idol), "1");
+        store.flush();
+
+        app = glintvale::GameApp::create();
+        app->applicationDidFinishLaunching();
+        gv::message_box::dismissAll();
+        frames(90);  // the first screen's fade
+        stage = dynamic_cast<CB_IndexScene*>(gv::Director::screenOf(director.runningScene()));
+        if (!stage) return;
+        stage->btnStartCallback(nullptr);
+        gv::message_box::dismissAll();
+        frames(60);  // the hearts have grown
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) gv::Director::instance().tick(1.f / 60);
+    }
+    std::filesystem::path dir;
+    gv::RefPtr<glintvale::GameApp> app;
+    CB_IndexScene* stage = nullptr;
+};
+
+HomeStage& home() {
+    static HomeStage h;
+    return h;
+}
+
+// Every visible sprite of the running scene, in world points, as a quad.
+struct Quad {
+    gv::Vec2 corners[4];
+};
+std::vector<Quad> sceneQuads() {
+    std::vector<Quad> quads;
+    std::function<void(gv::Node*)> walk = [&](gv::Node* node) {
+        if (!node->isVisible()) return;
+        if (dynamic_cast<gv::Sprite*>(node)) {
+            const gv::Affine world = node->nodeToWorldTransform();
+            const gv::Size size = node->contentSize();
+            quads.push_back(
+                {{world.apply({0, 0}), world.apply({size.width, 0}), world.apply({0, size.height}),
+                  world.apply({size.width, size.height})}});
+        }
+        for (const auto& child : node->children()) walk(child.get());
+    };
+    walk(gv::Director::instance().runningScene());
+    return quads;
+}
+
+void BM_HomeStageFrame(benchmark::State& state) {
+    HomeStage& h = home();
+    if (!h.stage) {
+        state.SkipWithError("the home stage did not open");
+        return;
+    }
+    auto& director = gv::Director::instance();
+    for (auto _ : state) {
+        director.tick(1.f / 60);
+        director.drawFrame();
+    }
+    state.counters["visitors"] = h.stage->visitorCount();
+    state.counters["hearts"] = h.stage->heartCount();
+    state.counters["quads"] = static_cast<double>(sceneQuads().size());
+}
+
+void BM_RawQuads(benchmark::State& state) {
+    home();
+    auto& director = gv::Director::instance();
+    SDL_Renderer* sdl = director.renderer()->sdl();
+    const std::vector<Quad> quads = sceneQuads();
+    const gv::Affine toFrame = director.worldToFrame();
+    // One small texture stands in for the screen's pictures.
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (auto _ : state) {
+        SDL_RenderClear(sdl);
+        vertices.clear();
+        indices.clear();
+        for (const Quad& quad : quads) {
+            const int base = static_cast<int>(vertices.size());
+            const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+            for (int i = 0; i < 4; ++i) {
+                const gv::Vec2 f = toFrame.apply(quad.corners[i]);
+                vertices.push_back({{f.x, f.y}, {255, 255, 255, 255}, uv[i]});
+            }
+            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
+        }
+        SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderPresent(sdl);
+    }
+    SDL_DestroyTexture(texture);
+    state.counters["quads"] = static_cast<double>(quads.size());
+}
+
+// One touch-move in the middle of the full audience: every heart on stage is
+// tested and those under the finger start to fly. Outside the timing the
+// flights land and the stage is topped up again; the first visitors stand on
+// shuffled cells, so the new hearts are spread over the grid like the old.
+void BM_CollectingTouchMove(benchmark::State& state) {
+    HomeStage& h = home();
+    if (!h.stage) {
+        state.SkipWithError("the home stage did not open");
+        return;
+    }
+    const int full = h.stage->heartCount();
+    double collected = 0;
+    for (auto _ : state) {
+        h.stage->getHeartFunction({160, 150});
+        state.PauseTiming();
+        collected += full - h.stage->heartCount();
+        HomeStage::frames(100);  // the longest flight is under 1.7 s
+        // setHeartFunction(0) would mean a heart for everyone.
+        if (h.stage->heartCount() < full) h.stage->setHeartFunction(full - h.stage->heartCount());
+        state.ResumeTiming();
+    }
+    state.counters["hearts"] = full;
+    state.counters["collected"] = benchmark::Counter(collected, benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_HomeStageFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectingTouchMove)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
+    void print() const {
+        auto frame = times_.find("BM_HomeStageFrame");
+        auto raw = times_.find("BM_RawQuads");
+        auto touch = times_.find("BM_CollectingTouchMove");
+        if (frame != times_.end() && raw != times_.end() && raw->second > 0)
+            std::printf("home stage frame: %.1f us, raw quads: %.1f us, ratio %.2f\n",
+                        frame->second, raw->second, frame->second / raw->second);
+        if (touch != times_.end())
+            std::printf("collecting touch-move over the full audience: %.2f us\n", touch->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    home();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print();
+    gv::message_box::dismissAll();
+    gv::Director::instance().reset();
+    gv::KeyValueStore::shared().close();
+    std::filesystem::remove_all(home().dir);
+    return 0;
+}
