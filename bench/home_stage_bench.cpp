@@ -160,9 +160,9 @@ void BM_RawQuads(benchmark::State& state) {
 }
 
 // One touch-move in the middle of the full audience: every heart on stage is
-// tested and those under the finger start to fly. Outside the timing the
-// flights land and the stage is topped up again; the first visitors stand on
-// shuffled cells, so the new hearts are spread over the grid like the old.
+// tested and those under the finger start to fly. Outside the timing a fever
+// is (re)started and the flights land, so each collected heart comes back
+// over its own visitor and every move meets the same audience.
 void BM_CollectingTouchMove(benchmark::State& state) {
     HomeStage& h = home();
     if (!h.stage) {
@@ -175,9 +175,8 @@ void BM_CollectingTouchMove(benchmark::State& state) {
         h.stage->getHeartFunction({160, 150});
         state.PauseTiming();
         collected += full - h.stage->heartCount();
+        h.stage->btnFeverCallback(nullptr);
         HomeStage::frames(100);  // the longest flight is under 1.7 s
-        // setHeartFunction(0) would mean a heart for everyone.
-        if (h.stage->heartCount() < full) h.stage->setHeartFunction(full - h.stage->heartCount());
         state.ResumeTiming();
     }
     state.counters["hearts"] = full;
