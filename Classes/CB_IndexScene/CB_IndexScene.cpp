@@ -227,6 +227,7 @@ void CB_IndexScene::placeOfferButton() {
     auto* menu = gv::Menu::create();
     menu->setPosition(gv::Vec2() - centringOffset());
     menu->addChild(btnCpi_.get());
+    btnCpi_->setName("btnCpi");
     btnCpi_->setPosition(design.width + btnCpi_->contentSize().width * 0.5f, 213);
     addChild(menu, kOfferZ);
 }

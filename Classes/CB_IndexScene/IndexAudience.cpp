@@ -138,6 +138,7 @@ void CB_IndexScene::btnStartCallback(gv::Ref*) {
     if (btnStart_) btnStart_->setEnabled(false);
     if (!stage::spendLife(gv::KeyValueStore::shared(), stage::StageClock::current())) {
         setNowLifeFunction();
+        gv::AudioEngine::instance().playEffect(kClickSound);
         return;
     }
     collectedThisLive_ = false;
