@@ -1,6 +1,5 @@
 #include "CB_IndexScene/CB_IndexScene.h"
 
-#include "CB_AdWindowNode/CB_AdWindowNode.h"
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
 #include "CB_IndexScene/IndexParts.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
@@ -10,17 +9,14 @@
 #include "app/HostCommands.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
-#include "app/TextFormat.h"
 #include "app/stage/HomeDay.h"
 #include "app/stage/LiveSections.h"
-#include "app/stage/Lives.h"
 #include "audio/AudioEngine.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/Log.h"
 #include "core/Random48.h"
 #include "io/KeyValueStore.h"
-#include "io/PropertyList.h"
 #include "scene/Texture.h"
 #include "ui/MessageBox.h"
 
@@ -37,21 +33,11 @@ constexpr int kOfferZ = 102;
 constexpr int kHeartZ = 100;
 constexpr const char* kWaitLoop = "wait_1_loop";
 
-// The costume rule: a body picture is shared by every costume up to number
-// 23, and drawn per costume above that.
+// Body pictures follow the costume (see costumePicture).
 gv::PictureResolver costumeResolver(const std::string& costume) {
-    return [costume](const std::string& picture) -> std::string {
+    return [costume](const std::string& picture) {
         static const gv::Value table = stage::readDataTable("plist/png_name.plist");
-        const std::vector<std::string> pieces = splitStrFunction(picture, "/");
-        if (pieces.size() < 3) return picture;
-        const gv::Value& number = table[pieces[2]];
-        if (number.isNull()) {
-            gv::logLine("plist/png_name.plist: no number for picture " + pieces[2]);
-            return picture;
-        }
-        const int n = number.asInt();
-        if (n <= 23) return "index_chara_body/common/" + std::to_string(n) + ".png";
-        return "index_chara_body/" + costume + "/" + costume + "_" + std::to_string(n) + ".png";
+        return index_stage::costumePicture(picture, costume, table);
     };
 }
 }  // namespace

@@ -3,7 +3,6 @@
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_IndexScene/IndexParts.h"
 #include "actions/Actions.h"
-#include "app/GameApp.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
 #include "app/stage/Lives.h"

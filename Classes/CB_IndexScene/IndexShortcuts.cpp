@@ -1,7 +1,6 @@
 // Around the live: the idols' speech bubbles, the way to the stage and
 // costume lists, the promotion, the share with a screenshot and the offer
 // button with its advertising window.
-#include "CB_AdWindowNode/CB_AdWindowNode.h"
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_IndexScene/IndexParts.h"
 #include "actions/Actions.h"
@@ -16,6 +15,7 @@
 #include "audio/AudioEngine.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Log.h"
 #include "core/Random48.h"
 #include "io/FileUtils.h"
 #include "io/KeyValueStore.h"
@@ -29,6 +29,20 @@ std::string bubbleLine(const gv::Value& entry, const std::string& language,
     text = strReplaceFunction(std::move(text), "¥n", "\n");
     text = strReplaceFunction(std::move(text), "@name1", nameLast);
     return strReplaceFunction(std::move(text), "@name2", nameFirst);
+}
+
+std::string costumePicture(const std::string& picture, const std::string& costume,
+                           const gv::Value& pngNames) {
+    const std::vector<std::string> pieces = splitStrFunction(picture, "/");
+    if (pieces.size() < 3) return picture;
+    const gv::Value& number = pngNames[pieces[2]];
+    if (number.isNull()) {
+        gv::logLine("plist/png_name.plist: no number for picture " + pieces[2]);
+        return picture;
+    }
+    const std::string n = std::to_string(number.asInt());
+    if (number.asInt() <= kSharedBodyPictures) return "index_chara_body/common/" + n + ".png";
+    return "index_chara_body/" + costume + "/" + costume + "_" + n + ".png";
 }
 }  // namespace index_stage
 
