@@ -30,7 +30,8 @@ struct Setup {
         director.setSurface(gv::OffscreenSurface::create(kFrameW, kFrameH));
         director.setDesignResolution(320, 480);
         director.setContentScaleFactor(2);
-        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kCell, kCell, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, kCell, kCell, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 180, 200, 255));
         texture = gv::Texture2D::createFromSurface(pixels);
         SDL_FreeSurface(pixels);
@@ -103,8 +104,10 @@ struct RawQuads {
     quads.indices.clear();
     for (const gv::Vec2& p : quads.points) {
         int base = static_cast<int>(quads.vertices.size());
-        const gv::Vec2 corners[4] = {{p.x - half, p.y - half}, {p.x + half, p.y - half},
-                                     {p.x - half, p.y + half}, {p.x + half, p.y + half}};
+        const gv::Vec2 corners[4] = {{p.x - half, p.y - half},
+                                     {p.x + half, p.y - half},
+                                     {p.x - half, p.y + half},
+                                     {p.x + half, p.y + half}};
         const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
         for (int i = 0; i < 4; ++i) {
             gv::Vec2 f = toFrame.apply(corners[i]);
@@ -170,7 +173,8 @@ void printSpriteMemory() {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     char line[256];
     while (status && std::fgets(line, sizeof line, status))
-        if (std::string(line).rfind("VmHWM:", 0) == 0) std::printf("peak resident memory: %s", line + 6);
+        if (std::string(line).rfind("VmHWM:", 0) == 0)
+            std::printf("peak resident memory: %s", line + 6);
     if (status) std::fclose(status);
 }
 

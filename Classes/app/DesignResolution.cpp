@@ -5,7 +5,9 @@ namespace glintvale {
 namespace {
 // H divisible by n, and W a whole multiple of H ÷ n: the frame has the
 // aspect ratio of a grid n rows high.
-bool fits(int w, int h, int n) { return h % n == 0 && h / n != 0 && w % (h / n) == 0; }
+bool fits(int w, int h, int n) {
+    return h % n == 0 && h / n != 0 && w % (h / n) == 0;
+}
 }  // namespace
 
 gv::Size designSizeForFrame(int w, int h) {

@@ -18,8 +18,12 @@
 namespace glintvale {
 
 namespace {
-gv::KeyValueStore& store() { return gv::KeyValueStore::shared(); }
-int nowSeconds() { return static_cast<int>(gv::Clock::nowSeconds()); }
+gv::KeyValueStore& store() {
+    return gv::KeyValueStore::shared();
+}
+int nowSeconds() {
+    return static_cast<int>(gv::Clock::nowSeconds());
+}
 
 // Builds a first screen and starts it with a fade from black.
 template <class Init>
@@ -34,7 +38,9 @@ void showFirstScreen(GameApp* app, const std::string& className, float fade, Ini
 }
 }  // namespace
 
-GameApp* GameApp::shared() { return dynamic_cast<GameApp*>(gv::Application::shared()); }
+GameApp* GameApp::shared() {
+    return dynamic_cast<GameApp*>(gv::Application::shared());
+}
 
 bool GameApp::init() {
     gv::Layer::init();
@@ -45,7 +51,8 @@ bool GameApp::init() {
 bool GameApp::applicationDidFinishLaunching() {
     auto& director = gv::Director::instance();
     gv::Size frame = director.frameSize();
-    gv::Size design = designSizeForFrame(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    gv::Size design =
+        designSizeForFrame(static_cast<int>(frame.width), static_cast<int>(frame.height));
     director.setDesignResolution(design.width, design.height);
     gv::FileUtils::instance().setSearchPaths({"hd"});
     director.setContentScaleFactor(2.0f);
@@ -60,14 +67,16 @@ bool GameApp::applicationDidFinishLaunching() {
         store().flush();
     }
     NativeCommandFunction(commands::initAd(), commands::kKind);
-    if (store().getInt(keys::kDeleteAd) == 1) NativeCommandFunction(commands::admobAd(false), commands::kKind);
+    if (store().getInt(keys::kDeleteAd) == 1)
+        NativeCommandFunction(commands::admobAd(false), commands::kKind);
 
     if (store().getInt(keys::kFirstFlg) == 1) {
         auto& audio = gv::AudioEngine::instance();
         if (store().getInt(keys::kBgmSetting) == 1) audio.setBackgroundMusicVolume(0);
         if (store().getInt(keys::kSeSetting) == 1) audio.setEffectsVolume(0);
         showFirstScreen(this, "CB_IndexScene", 0.5f, [](gv::Node*) {});
-        if (store().getInt(keys::kDeleteAd) != 1) NativeCommandFunction(commands::icon1Ad(true), commands::kKind);
+        if (store().getInt(keys::kDeleteAd) != 1)
+            NativeCommandFunction(commands::icon1Ad(true), commands::kKind);
     } else {
         store().setInt(keys::kGoodsShelf, 2);
         for (int idol = 1; idol <= 5; ++idol) {
@@ -80,7 +89,8 @@ bool GameApp::applicationDidFinishLaunching() {
             showFirstScreen(this, "CB_OpeningScene", 2.0f, [](gv::Node*) {});
         } else {
             showFirstScreen(this, "CB_NameScene", 0.5f, [](gv::Node* screen) {
-                if (auto* nameEntry = dynamic_cast<CB_NameScene*>(screen)) nameEntry->initFunction(1);
+                if (auto* nameEntry = dynamic_cast<CB_NameScene*>(screen))
+                    nameEntry->initFunction(1);
             });
         }
         gv::message_box::show(LocalizedString("common_gamestart_discription", ""),
@@ -112,7 +122,9 @@ void GameApp::setLifecycleSteps(const std::string& screenName, LifecycleSteps st
     lifecycle_[screenName] = std::move(steps);
 }
 
-void GameApp::clearLifecycleSteps(const std::string& screenName) { lifecycle_.erase(screenName); }
+void GameApp::clearLifecycleSteps(const std::string& screenName) {
+    lifecycle_.erase(screenName);
+}
 
 void GameApp::saveStartTimeFunction() {
     int startTime = store().getInt(keys::kStartTime);
@@ -157,7 +169,8 @@ bool GameApp::loadStringsTable() {
     if (std::find(paths.begin(), paths.end(), folder) == paths.end()) files.addSearchPath(folder);
     auto bytes = files.readFile("Localizable.strings");
     if (!bytes) {
-        if (!stringsFileMissingLogged_) gv::logLine(folder + "/Localizable.strings could not be read");
+        if (!stringsFileMissingLogged_)
+            gv::logLine(folder + "/Localizable.strings could not be read");
         stringsFileMissingLogged_ = true;
         return false;
     }

@@ -7,7 +7,9 @@ NativeCodeLauncher::HostCall& NativeCodeLauncher::hostCall() {
     return call;
 }
 
-void NativeCodeLauncher::setHostCall(HostCall call) { hostCall() = std::move(call); }
+void NativeCodeLauncher::setHostCall(HostCall call) {
+    hostCall() = std::move(call);
+}
 
 void NativeCodeLauncher::nativeCommand(const char* command, const char* kind) {
     // A null argument reaches the host as the empty text.

@@ -17,7 +17,7 @@ namespace gv {
 // forward: a child it has finished does not run again when eased time swings
 // back.
 class Sequence : public ActionInterval {
-  public:
+public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions) {
         return createAutoreleased<Sequence>(std::vector<FiniteTimeAction*>(actions));
     }
@@ -34,7 +34,7 @@ class Sequence : public ActionInterval {
     void update(float t) override;
     Sequence* clone() const override;
 
-  private:
+private:
     std::vector<RefPtr<FiniteTimeAction>> children_;
     std::vector<float> ends_;  // running sum of the durations
     std::size_t current_ = 0;
@@ -45,7 +45,7 @@ class Sequence : public ActionInterval {
 // longest, and the shorter ones hold their end state (and are stopped) once
 // they are through.
 class Spawn : public ActionInterval {
-  public:
+public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions) {
         return createAutoreleased<Spawn>(std::vector<FiniteTimeAction*>(actions));
     }
@@ -62,7 +62,7 @@ class Spawn : public ActionInterval {
     void update(float t) override;
     Spawn* clone() const override;
 
-  private:
+private:
     std::vector<RefPtr<FiniteTimeAction>> children_;
     std::vector<bool> finished_;
 };
@@ -70,7 +70,7 @@ class Spawn : public ActionInterval {
 // Runs `inner` `times` times (at least once); each round restarts it from
 // the node's state at that moment.
 class Repeat : public ActionInterval {
-  public:
+public:
     static Repeat* create(FiniteTimeAction* inner, unsigned times) {
         return createAutoreleased<Repeat>(inner, times);
     }
@@ -80,7 +80,7 @@ class Repeat : public ActionInterval {
     void update(float t) override;
     Repeat* clone() const override { return create(inner_->clone(), times_); }
 
-  private:
+private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned roundsDone_ = 0;
@@ -90,7 +90,7 @@ class Repeat : public ActionInterval {
 // Runs `inner` again and again until removed. Time past the end of a round
 // is carried into the next, so rounds do not drift against the clock.
 class RepeatForever : public Action {
-  public:
+public:
     static RepeatForever* create(ActionInterval* inner) {
         return createAutoreleased<RepeatForever>(inner);
     }
@@ -101,7 +101,7 @@ class RepeatForever : public Action {
     bool isDone() const override { return false; }
     RepeatForever* clone() const override { return create(inner_->clone()); }
 
-  private:
+private:
     RefPtr<ActionInterval> inner_;
 };
 

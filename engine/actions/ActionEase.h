@@ -8,14 +8,14 @@
 namespace gv {
 
 class ActionEase : public ActionInterval {
-  public:
+public:
     bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
     ActionInterval* inner() const { return inner_; }
 
-  protected:
+protected:
     // The eased progress for t in [0, 1].
     virtual float ease(float t) const = 0;
 
@@ -24,170 +24,170 @@ class ActionEase : public ActionInterval {
 
 // Base of the curves with a parameter (rate, period).
 class ActionEaseWithParam : public ActionEase {
-  public:
+public:
     bool init(ActionInterval* inner, float param);
 
-  protected:
+protected:
     float param_ = 0;
 };
 
 // t^rate.
 class EaseIn : public ActionEaseWithParam {
-  public:
+public:
     static EaseIn* create(ActionInterval* inner, float rate) {
         return createAutoreleased<EaseIn>(inner, rate);
     }
     EaseIn* clone() const override { return create(inner_->clone(), param_); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 // t^(1/rate).
 class EaseOut : public ActionEaseWithParam {
-  public:
+public:
     static EaseOut* create(ActionInterval* inner, float rate) {
         return createAutoreleased<EaseOut>(inner, rate);
     }
     EaseOut* clone() const override { return create(inner_->clone(), param_); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseInOut : public ActionEaseWithParam {
-  public:
+public:
     static EaseInOut* create(ActionInterval* inner, float rate) {
         return createAutoreleased<EaseInOut>(inner, rate);
     }
     EaseInOut* clone() const override { return create(inner_->clone(), param_); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 // Pulls back below 0 before setting off.
 class EaseBackIn : public ActionEase {
-  public:
+public:
     static EaseBackIn* create(ActionInterval* inner) {
         return createAutoreleased<EaseBackIn>(inner);
     }
     EaseBackIn* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 // Overshoots past 1 and settles back: the pop-in of panels.
 class EaseBackOut : public ActionEase {
-  public:
+public:
     static EaseBackOut* create(ActionInterval* inner) {
         return createAutoreleased<EaseBackOut>(inner);
     }
     EaseBackOut* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseBackInOut : public ActionEase {
-  public:
+public:
     static EaseBackInOut* create(ActionInterval* inner) {
         return createAutoreleased<EaseBackInOut>(inner);
     }
     EaseBackInOut* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 // Springs out past the end and rings down; `period` sets the wobble.
 class EaseElasticOut : public ActionEaseWithParam {
-  public:
+public:
     static EaseElasticOut* create(ActionInterval* inner, float period = 0.3f) {
         return createAutoreleased<EaseElasticOut>(inner, period);
     }
     EaseElasticOut* clone() const override { return create(inner_->clone(), param_); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseElasticIn : public ActionEaseWithParam {
-  public:
+public:
     static EaseElasticIn* create(ActionInterval* inner, float period = 0.3f) {
         return createAutoreleased<EaseElasticIn>(inner, period);
     }
     EaseElasticIn* clone() const override { return create(inner_->clone(), param_); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseSineIn : public ActionEase {
-  public:
+public:
     static EaseSineIn* create(ActionInterval* inner) {
         return createAutoreleased<EaseSineIn>(inner);
     }
     EaseSineIn* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseSineOut : public ActionEase {
-  public:
+public:
     static EaseSineOut* create(ActionInterval* inner) {
         return createAutoreleased<EaseSineOut>(inner);
     }
     EaseSineOut* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseSineInOut : public ActionEase {
-  public:
+public:
     static EaseSineInOut* create(ActionInterval* inner) {
         return createAutoreleased<EaseSineInOut>(inner);
     }
     EaseSineInOut* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseExponentialIn : public ActionEase {
-  public:
+public:
     static EaseExponentialIn* create(ActionInterval* inner) {
         return createAutoreleased<EaseExponentialIn>(inner);
     }
     EaseExponentialIn* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 class EaseExponentialOut : public ActionEase {
-  public:
+public:
     static EaseExponentialOut* create(ActionInterval* inner) {
         return createAutoreleased<EaseExponentialOut>(inner);
     }
     EaseExponentialOut* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 
 // Lands and bounces three times, each lower.
 class EaseBounceOut : public ActionEase {
-  public:
+public:
     static EaseBounceOut* create(ActionInterval* inner) {
         return createAutoreleased<EaseBounceOut>(inner);
     }
     EaseBounceOut* clone() const override { return create(inner_->clone()); }
 
-  protected:
+protected:
     float ease(float t) const override;
 };
 

@@ -9,17 +9,17 @@
 namespace gv {
 
 class ActionInstant : public FiniteTimeAction {
-  public:
+public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-  private:
+private:
     bool done_ = false;
 };
 
 class Show : public ActionInstant {
-  public:
+public:
     static Show* create() { return createAutoreleased<Show>(); }
     bool init() { return true; }
     void update(float t) override;
@@ -27,7 +27,7 @@ class Show : public ActionInstant {
 };
 
 class Hide : public ActionInstant {
-  public:
+public:
     static Hide* create() { return createAutoreleased<Hide>(); }
     bool init() { return true; }
     void update(float t) override;
@@ -35,7 +35,7 @@ class Hide : public ActionInstant {
 };
 
 class ToggleVisibility : public ActionInstant {
-  public:
+public:
     static ToggleVisibility* create() { return createAutoreleased<ToggleVisibility>(); }
     bool init() { return true; }
     void update(float t) override;
@@ -43,18 +43,18 @@ class ToggleVisibility : public ActionInstant {
 };
 
 class Place : public ActionInstant {
-  public:
+public:
     static Place* create(const Vec2& position) { return createAutoreleased<Place>(position); }
     bool init(const Vec2& position);
     void update(float t) override;
     Place* clone() const override { return create(position_); }
 
-  private:
+private:
     Vec2 position_;
 };
 
 class CallFunc : public ActionInstant {
-  public:
+public:
     static CallFunc* create(std::function<void()> fn) {
         return createAutoreleased<CallFunc>(std::move(fn));
     }
@@ -62,13 +62,13 @@ class CallFunc : public ActionInstant {
     void update(float t) override;
     CallFunc* clone() const override { return create(fn_); }
 
-  private:
+private:
     std::function<void()> fn_;
 };
 
 // Calls back with the target node.
 class CallFuncN : public ActionInstant {
-  public:
+public:
     static CallFuncN* create(std::function<void(Node*)> fn) {
         return createAutoreleased<CallFuncN>(std::move(fn));
     }
@@ -76,14 +76,14 @@ class CallFuncN : public ActionInstant {
     void update(float t) override;
     CallFuncN* clone() const override { return create(fn_); }
 
-  private:
+private:
     std::function<void(Node*)> fn_;
 };
 
 // Takes the target out of its parent; with cleanup its actions and timers
 // stop too (this action included, which the manager handles safely).
 class RemoveSelf : public ActionInstant {
-  public:
+public:
     static RemoveSelf* create(bool cleanup = true) {
         return createAutoreleased<RemoveSelf>(cleanup);
     }
@@ -91,7 +91,7 @@ class RemoveSelf : public ActionInstant {
     void update(float t) override;
     RemoveSelf* clone() const override { return create(cleanup_); }
 
-  private:
+private:
     bool cleanup_ = true;
 };
 

@@ -11,7 +11,7 @@
 namespace gv {
 
 class ActionInterval : public FiniteTimeAction {
-  public:
+public:
     void startWithTarget(Node* target) override;
     // Adds dt (the first step included) and applies the clamped progress;
     // a zero duration reaches t = 1 in the first step.
@@ -20,15 +20,15 @@ class ActionInterval : public FiniteTimeAction {
     float elapsed() const { return static_cast<float>(elapsed_); }
     ActionInterval* clone() const override = 0;
 
-  protected:
+protected:
     bool initWithDuration(float duration);
 
-  private:
+private:
     double elapsed_ = 0;  // double: a second of 1/60 s frames adds up to 1
 };
 
 class DelayTime : public ActionInterval {
-  public:
+public:
     static DelayTime* create(float duration) { return createAutoreleased<DelayTime>(duration); }
     bool init(float duration) { return initWithDuration(duration); }
     void update(float /*t*/) override {}
@@ -37,7 +37,7 @@ class DelayTime : public ActionInterval {
 
 // Moves by `delta` from wherever the node is when the action starts.
 class MoveBy : public ActionInterval {
-  public:
+public:
     static MoveBy* create(float duration, const Vec2& delta) {
         return createAutoreleased<MoveBy>(duration, delta);
     }
@@ -46,13 +46,13 @@ class MoveBy : public ActionInterval {
     void update(float t) override;
     MoveBy* clone() const override { return create(duration_, delta_); }
 
-  protected:
+protected:
     Vec2 delta_;
     Vec2 start_, end_;
 };
 
 class MoveTo : public MoveBy {
-  public:
+public:
     static MoveTo* create(float duration, const Vec2& position) {
         return createAutoreleased<MoveTo>(duration, position);
     }
@@ -60,13 +60,13 @@ class MoveTo : public MoveBy {
     void startWithTarget(Node* target) override;
     MoveTo* clone() const override { return create(duration_, position_); }
 
-  private:
+private:
     Vec2 position_;
 };
 
 // `jumps` hops of `height` while travelling by `delta`.
 class JumpBy : public ActionInterval {
-  public:
+public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps) {
         return createAutoreleased<JumpBy>(duration, delta, height, jumps);
     }
@@ -75,7 +75,7 @@ class JumpBy : public ActionInterval {
     void update(float t) override;
     JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
 
-  protected:
+protected:
     Vec2 delta_;
     float height_ = 0;
     int jumps_ = 1;
@@ -83,7 +83,7 @@ class JumpBy : public ActionInterval {
 };
 
 class JumpTo : public JumpBy {
-  public:
+public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps) {
         return createAutoreleased<JumpTo>(duration, position, height, jumps);
     }
@@ -91,7 +91,7 @@ class JumpTo : public JumpBy {
     void startWithTarget(Node* target) override;
     JumpTo* clone() const override { return create(duration_, position_, height_, jumps_); }
 
-  private:
+private:
     Vec2 position_;
 };
 
@@ -102,7 +102,7 @@ struct BezierConfig {
 
 // The points are relative to where the node is when the action starts.
 class BezierBy : public ActionInterval {
-  public:
+public:
     static BezierBy* create(float duration, const BezierConfig& config) {
         return createAutoreleased<BezierBy>(duration, config);
     }
@@ -111,14 +111,14 @@ class BezierBy : public ActionInterval {
     void update(float t) override;
     BezierBy* clone() const override { return create(duration_, config_); }
 
-  protected:
+protected:
     BezierConfig config_;
     Vec2 p0_, p1_, p2_, p3_;  // absolute, fixed at the start
 };
 
 // The points are absolute, in the parent's space.
 class BezierTo : public BezierBy {
-  public:
+public:
     static BezierTo* create(float duration, const BezierConfig& config) {
         return createAutoreleased<BezierTo>(duration, config);
     }
@@ -127,7 +127,7 @@ class BezierTo : public BezierBy {
 };
 
 class ScaleTo : public ActionInterval {
-  public:
+public:
     static ScaleTo* create(float duration, float scale) {
         return createAutoreleased<ScaleTo>(duration, scale, scale);
     }
@@ -139,14 +139,14 @@ class ScaleTo : public ActionInterval {
     void update(float t) override;
     ScaleTo* clone() const override { return create(duration_, toX_, toY_); }
 
-  protected:
+protected:
     float toX_ = 1, toY_ = 1;  // ScaleBy: the factors
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1;
 };
 
 // Multiplies the node's scale at the start by the factors.
 class ScaleBy : public ScaleTo {
-  public:
+public:
     static ScaleBy* create(float duration, float factor) {
         return createAutoreleased<ScaleBy>(duration, factor, factor);
     }
@@ -160,7 +160,7 @@ class ScaleBy : public ScaleTo {
 // Turns the shorter way round to `degrees` (clockwise positive) and ends
 // exactly there.
 class RotateTo : public ActionInterval {
-  public:
+public:
     static RotateTo* create(float duration, float degrees) {
         return createAutoreleased<RotateTo>(duration, degrees);
     }
@@ -169,12 +169,12 @@ class RotateTo : public ActionInterval {
     void update(float t) override;
     RotateTo* clone() const override { return create(duration_, to_); }
 
-  private:
+private:
     float to_ = 0, from_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-  public:
+public:
     static RotateBy* create(float duration, float degrees) {
         return createAutoreleased<RotateBy>(duration, degrees);
     }
@@ -183,13 +183,13 @@ class RotateBy : public ActionInterval {
     void update(float t) override;
     RotateBy* clone() const override { return create(duration_, delta_); }
 
-  private:
+private:
     float delta_ = 0, from_ = 0, to_ = 0;
 };
 
 // Opacity from the node's value at the start to `opacity`.
 class FadeTo : public ActionInterval {
-  public:
+public:
     static FadeTo* create(float duration, std::uint8_t opacity) {
         return createAutoreleased<FadeTo>(duration, opacity);
     }
@@ -198,26 +198,26 @@ class FadeTo : public ActionInterval {
     void update(float t) override;
     FadeTo* clone() const override { return create(duration_, to_); }
 
-  protected:
+protected:
     std::uint8_t to_ = 255, from_ = 255;
 };
 
 class FadeIn : public FadeTo {
-  public:
+public:
     static FadeIn* create(float duration) { return createAutoreleased<FadeIn>(duration); }
     bool init(float duration) { return FadeTo::init(duration, 255); }
     FadeIn* clone() const override { return create(duration_); }
 };
 
 class FadeOut : public FadeTo {
-  public:
+public:
     static FadeOut* create(float duration) { return createAutoreleased<FadeOut>(duration); }
     bool init(float duration) { return FadeTo::init(duration, 0); }
     FadeOut* clone() const override { return create(duration_); }
 };
 
 class TintTo : public ActionInterval {
-  public:
+public:
     static TintTo* create(float duration, const Color3B& color) {
         return createAutoreleased<TintTo>(duration, color);
     }
@@ -226,14 +226,14 @@ class TintTo : public ActionInterval {
     void update(float t) override;
     TintTo* clone() const override { return create(duration_, to_); }
 
-  private:
+private:
     Color3B to_, from_;
 };
 
 // Adds signed amounts to each channel of the node's colour at the start;
 // the result is held within 0 … 255.
 class TintBy : public ActionInterval {
-  public:
+public:
     static TintBy* create(float duration, int dr, int dg, int db) {
         return createAutoreleased<TintBy>(duration, dr, dg, db);
     }
@@ -242,7 +242,7 @@ class TintBy : public ActionInterval {
     void update(float t) override;
     TintBy* clone() const override { return create(duration_, dr_, dg_, db_); }
 
-  private:
+private:
     int dr_ = 0, dg_ = 0, db_ = 0;
     Color3B from_;
 };
@@ -250,7 +250,7 @@ class TintBy : public ActionInterval {
 // `times` blinks: each hidden for the first half and shown for the second.
 // The node's visibility from the start is restored when the action stops.
 class Blink : public ActionInterval {
-  public:
+public:
     static Blink* create(float duration, int times) {
         return createAutoreleased<Blink>(duration, times);
     }
@@ -260,7 +260,7 @@ class Blink : public ActionInterval {
     void update(float t) override;
     Blink* clone() const override { return create(duration_, times_); }
 
-  private:
+private:
     int times_ = 1;
     bool wasVisible_ = true;
 };

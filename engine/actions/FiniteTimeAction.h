@@ -7,14 +7,14 @@
 namespace gv {
 
 class FiniteTimeAction : public Action {
-  public:
+public:
     float duration() const { return duration_; }
     // Applies progress t: 0 is the start state, 1 the end state. Eased time
     // may swing a little outside [0, 1]; composites call this directly.
     virtual void update(float t) = 0;
     FiniteTimeAction* clone() const override = 0;
 
-  protected:
+protected:
     float duration_ = 0;
 };
 

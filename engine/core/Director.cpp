@@ -34,10 +34,13 @@ void Director::setSurface(std::unique_ptr<RenderSurface> surface) {
 
 Size Director::frameSize() const {
     if (!surface_) return designSize_;
-    return {static_cast<float>(surface_->pixelWidth()), static_cast<float>(surface_->pixelHeight())};
+    return {static_cast<float>(surface_->pixelWidth()),
+            static_cast<float>(surface_->pixelHeight())};
 }
 
-void Director::setDesignResolution(float width, float height) { designSize_ = {width, height}; }
+void Director::setDesignResolution(float width, float height) {
+    designSize_ = {width, height};
+}
 
 Affine Director::worldToFrame() const {
     Size frame = frameSize();
@@ -47,7 +50,9 @@ Affine Director::worldToFrame() const {
     return {scale, 0, 0, -scale, offX, frame.height - offY};
 }
 
-Vec2 Director::frameToWorld(Vec2 pixel) const { return worldToFrame().inverted().apply(pixel); }
+Vec2 Director::frameToWorld(Vec2 pixel) const {
+    return worldToFrame().inverted().apply(pixel);
+}
 
 void Director::runWithScene(Scene* scene) {
     if (runningScene_ || !scene) return;
@@ -144,8 +149,9 @@ void Director::drawFrame() {
     Affine toFrame = worldToFrame();
     // Nothing is drawn outside the design area (the letter-box bars stay black).
     Vec2 a = toFrame.apply({0, 0}), b = toFrame.apply({designSize_.width, designSize_.height});
-    SDL_Rect clip{static_cast<int>(std::min(a.x, b.x) + 0.5f), static_cast<int>(std::min(a.y, b.y) + 0.5f),
-                  static_cast<int>(std::abs(b.x - a.x) + 0.5f), static_cast<int>(std::abs(b.y - a.y) + 0.5f)};
+    SDL_Rect clip{
+        static_cast<int>(std::min(a.x, b.x) + 0.5f), static_cast<int>(std::min(a.y, b.y) + 0.5f),
+        static_cast<int>(std::abs(b.x - a.x) + 0.5f), static_cast<int>(std::abs(b.y - a.y) + 0.5f)};
     SDL_RenderSetClipRect(sdl, &clip);
     renderer_->setWorldToPixels(toFrame);
     if (runningScene_) runningScene_->visit(*renderer_, Affine(), Color3B{}, 255);

@@ -23,8 +23,14 @@ void logLine(const std::string& line) {
     kept.push_back(line);
 }
 
-const std::vector<std::string>& loggedLines() { return lines(); }
-void clearLoggedLines() { lines().clear(); }
-void setLogEcho(bool on) { echo() = on; }
+const std::vector<std::string>& loggedLines() {
+    return lines();
+}
+void clearLoggedLines() {
+    lines().clear();
+}
+void setLogEcho(bool on) {
+    echo() = on;
+}
 
 }  // namespace gv

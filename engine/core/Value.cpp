@@ -12,49 +12,67 @@ const ValueMap kEmptyMap;
 
 bool Value::asBool() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_);
-        case Type::Int: return std::get<std::int64_t>(v_) != 0;
-        case Type::Real: return std::get<double>(v_) != 0.0;
+        case Type::Bool:
+            return std::get<bool>(v_);
+        case Type::Int:
+            return std::get<std::int64_t>(v_) != 0;
+        case Type::Real:
+            return std::get<double>(v_) != 0.0;
         case Type::String: {
             const auto& s = std::get<std::string>(v_);
             return s == "true" || s == "YES" || s == "yes" || asInt64() != 0;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 std::int64_t Value::asInt64() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
-        case Type::Int: return std::get<std::int64_t>(v_);
-        case Type::Real: return static_cast<std::int64_t>(std::get<double>(v_));
-        case Type::String: return std::strtoll(std::get<std::string>(v_).c_str(), nullptr, 10);
-        default: return 0;
+        case Type::Bool:
+            return std::get<bool>(v_) ? 1 : 0;
+        case Type::Int:
+            return std::get<std::int64_t>(v_);
+        case Type::Real:
+            return static_cast<std::int64_t>(std::get<double>(v_));
+        case Type::String:
+            return std::strtoll(std::get<std::string>(v_).c_str(), nullptr, 10);
+        default:
+            return 0;
     }
 }
 
-int Value::asInt() const { return static_cast<int>(asInt64()); }
+int Value::asInt() const {
+    return static_cast<int>(asInt64());
+}
 
 double Value::asDouble() const {
     switch (type()) {
-        case Type::Real: return std::get<double>(v_);
-        case Type::String: return std::strtod(std::get<std::string>(v_).c_str(), nullptr);
-        default: return static_cast<double>(asInt64());
+        case Type::Real:
+            return std::get<double>(v_);
+        case Type::String:
+            return std::strtod(std::get<std::string>(v_).c_str(), nullptr);
+        default:
+            return static_cast<double>(asInt64());
     }
 }
 
 std::string Value::asString() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_) ? "true" : "false";
-        case Type::Int: return std::to_string(std::get<std::int64_t>(v_));
+        case Type::Bool:
+            return std::get<bool>(v_) ? "true" : "false";
+        case Type::Int:
+            return std::to_string(std::get<std::int64_t>(v_));
         case Type::Real: {
             std::string s = std::to_string(std::get<double>(v_));
             while (!s.empty() && s.back() == '0') s.pop_back();
             if (!s.empty() && s.back() == '.') s.pop_back();
             return s;
         }
-        case Type::String: return std::get<std::string>(v_);
-        default: return {};
+        case Type::String:
+            return std::get<std::string>(v_);
+        default:
+            return {};
     }
 }
 
@@ -82,6 +100,8 @@ const Value& Value::operator[](const std::string& key) const {
     return it == m.end() ? kNull : it->second;
 }
 
-bool Value::has(const std::string& key) const { return asMap().count(key) != 0; }
+bool Value::has(const std::string& key) const {
+    return asMap().count(key) != 0;
+}
 
 }  // namespace gv

@@ -17,8 +17,9 @@ bool RenderSurface::saveFrame(const std::string& path) const {
     int w = pixelWidth(), h = pixelHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              saveSurfaceImage(shot, path);
+    bool ok =
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        saveSurfaceImage(shot, path);
     SDL_FreeSurface(shot);
     return ok;
 }
@@ -27,9 +28,9 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, i
                                                      int height) {
     ensureVideo();
     auto surface = std::unique_ptr<WindowSurface>(new WindowSurface());
-    surface->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    surface->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!surface->window_) {
         logLine(std::string("window could not be opened: ") + SDL_GetError());
         return nullptr;
@@ -61,11 +62,14 @@ int WindowSurface::pixelHeight() const {
     return h;
 }
 
-void WindowSurface::present() { SDL_RenderPresent(renderer_); }
+void WindowSurface::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 std::unique_ptr<OffscreenSurface> OffscreenSurface::create(int width, int height) {
     auto surface = std::unique_ptr<OffscreenSurface>(new OffscreenSurface());
-    surface->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface->surface_) {
         logLine(std::string("offscreen surface failed: ") + SDL_GetError());
         return nullptr;
@@ -83,7 +87,11 @@ OffscreenSurface::~OffscreenSurface() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-int OffscreenSurface::pixelWidth() const { return surface_->w; }
-int OffscreenSurface::pixelHeight() const { return surface_->h; }
+int OffscreenSurface::pixelWidth() const {
+    return surface_->w;
+}
+int OffscreenSurface::pixelHeight() const {
+    return surface_->h;
+}
 
 }  // namespace gv

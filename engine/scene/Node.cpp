@@ -116,13 +116,27 @@ void Node::sortChildren() {
     childrenSorted_ = true;
 }
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& a) { anchorPoint_ = a; }
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+    anchorPoint_ = a;
+}
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)
@@ -132,7 +146,8 @@ bool Node::isVisibleInTree() const {
 
 std::uint8_t Node::displayedOpacity() const {
     unsigned o = opacity_;
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = o * p->opacity_ / 255;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+        o = o * p->opacity_ / 255;
     return static_cast<std::uint8_t>(o);
 }
 
@@ -153,8 +168,9 @@ Affine Node::nodeToParentTransform() const {
         float rad = -rotation_ * std::numbers::pi_v<float> / 180.f;
         cs = std::cos(rad), sn = std::sin(rad);
     }
-    Vec2 anchorPts = ignoreAnchor_ ? Vec2() : Vec2(anchorPoint_.x * contentSize_.width,
-                                                   anchorPoint_.y * contentSize_.height);
+    Vec2 anchorPts = ignoreAnchor_ ? Vec2()
+                                   : Vec2(anchorPoint_.x * contentSize_.width,
+                                          anchorPoint_.y * contentSize_.height);
     Affine t;
     t.a = cs * scaleX_;
     t.b = sn * scaleX_;
@@ -171,12 +187,18 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return worldToNodeTransform().apply(world);
+}
 Vec2 Node::convertToWorldSpace(const Vec2& local) const {
     return nodeToWorldTransform().apply(local);
 }
-Rect Node::boundingBox() const { return boundsOf(nodeToParentTransform(), contentSize_); }
-Rect Node::worldBoundingBox() const { return boundsOf(nodeToWorldTransform(), contentSize_); }
+Rect Node::boundingBox() const {
+    return boundsOf(nodeToParentTransform(), contentSize_);
+}
+Rect Node::worldBoundingBox() const {
+    return boundsOf(nodeToWorldTransform(), contentSize_);
+}
 
 void Node::onEnter() {
     running_ = true;
@@ -216,8 +238,12 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
+void Node::stopAllActions() {
+    Director::instance().actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    Director::instance().actionManager().removeAction(action);
+}
 void Node::stopActionByTag(int tag) {
     Director::instance().actionManager().removeActionByTag(tag, this);
 }
@@ -229,10 +255,13 @@ std::size_t Node::numberOfRunningActions() const {
 }
 
 void Node::scheduleUpdate() {
-    schedule(kUpdateKey, [this](float dt) { update(dt); }, 0);
+    schedule(
+        kUpdateKey, [this](float dt) { update(dt); }, 0);
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateKey);
+}
 
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
                     unsigned repeat, float delay) {
@@ -245,8 +274,12 @@ void Node::scheduleOnce(const std::string& key, std::function<void(float)> callb
     schedule(key, std::move(callback), 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
-void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unschedule(const std::string& key) {
+    Director::instance().scheduler().unschedule(this, key);
+}
+void Node::unscheduleAllCallbacks() {
+    Director::instance().scheduler().unscheduleAll(this);
+}
 bool Node::isScheduled(const std::string& key) const {
     return Director::instance().scheduler().isScheduled(this, key);
 }

@@ -145,7 +145,6 @@ public:
     void sortChildren();
 
 protected:
-
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
     Vec2 position_;

@@ -68,7 +68,9 @@ LayerColor* LayerColor::create(const Color4B& color) {
     return create(color, s.width, s.height);
 }
 
-bool LayerColor::init() { return init(Color4B{0, 0, 0, 0}, 0, 0); }
+bool LayerColor::init() {
+    return init(Color4B{0, 0, 0, 0}, 0, 0);
+}
 
 bool LayerColor::init(const Color4B& color, float width, float height) {
     Layer::init();

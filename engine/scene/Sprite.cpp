@@ -47,9 +47,10 @@ bool Sprite::init(Texture2D* texture, const Rect& rect) {
 
 void Sprite::setTexture(Texture2D* texture, bool keepRect) {
     texture_ = texture;
-    if (!keepRect) setTextureRect(texture ? Rect(0, 0, texture->contentSize().width,
-                                                 texture->contentSize().height)
-                                          : Rect());
+    if (!keepRect)
+        setTextureRect(texture
+                           ? Rect(0, 0, texture->contentSize().width, texture->contentSize().height)
+                           : Rect());
 }
 
 void Sprite::setTextureRect(const Rect& rectInPoints) {

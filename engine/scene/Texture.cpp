@@ -89,8 +89,12 @@ Texture2D* TextureCache::textureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(name);
+}
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::reloadAllTextures() {
     for (auto& [name, texture] : textures_) {
@@ -123,10 +127,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     const Value& textureName = (*sheet)["texture"];
     const Value& frames = (*sheet)["frames"];
     if (textureName.type() != Value::Type::String || frames.type() != Value::Type::Map) {
-        logLine("sprite sheet " + plistName + ": needs a \"texture\" text and a \"frames\" dictionary");
+        logLine("sprite sheet " + plistName +
+                ": needs a \"texture\" text and a \"frames\" dictionary");
         return false;
     }
-    Texture2D* texture = TextureCache::instance().addImage(folderOf(plistName) + textureName.asString());
+    Texture2D* texture =
+        TextureCache::instance().addImage(folderOf(plistName) + textureName.asString());
     if (!texture) return false;
     float scale = Director::instance().contentScaleFactor();
     std::vector<std::string> names;

@@ -23,7 +23,8 @@ void TransitionFade::onEnter() {
     Scene::onEnter();
     outScene_->onExitTransitionDidStart();
     inScene_->onEnter();
-    schedule("transition", [this](float dt) { step(dt); }, 0);
+    schedule(
+        "transition", [this](float dt) { step(dt); }, 0);
 }
 
 void TransitionFade::step(float dt) {
@@ -50,8 +51,8 @@ void TransitionFade::cleanup() {
     outScene_ = nullptr;
 }
 
-void TransitionFade::visit(Renderer& renderer, const Affine& parentWorld, const Color3B& parentColor,
-                           std::uint8_t parentOpacity) {
+void TransitionFade::visit(Renderer& renderer, const Affine& parentWorld,
+                           const Color3B& parentColor, std::uint8_t parentOpacity) {
     float t = duration_ > 0 ? std::min(1.f, elapsed_ / duration_) : 1.f;
     bool firstHalf = t < 0.5f;
     Scene* shown = firstHalf ? outScene_.get() : inScene_.get();

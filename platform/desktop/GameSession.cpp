@@ -37,8 +37,9 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
     host_ = std::make_unique<DesktopHost>(files.writablePath() + "host-commands.log",
                                           options_.headless);
-    NativeCodeLauncher::setHostCall(
-        [this](const std::string& command, const std::string& kind) { host_->handle(command, kind); });
+    NativeCodeLauncher::setHostCall([this](const std::string& command, const std::string& kind) {
+        host_->handle(command, kind);
+    });
     if (options_.headless) {
         gv::Clock::useScripted(gv::Clock::nowMicros());
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
@@ -72,7 +73,8 @@ bool GameSession::launch() {
     auto& director = gv::Director::instance();
     if (!director.surface()) {
         if (options_.headless)
-            director.setSurface(gv::OffscreenSurface::create(options_.frameWidth, options_.frameHeight));
+            director.setSurface(
+                gv::OffscreenSurface::create(options_.frameWidth, options_.frameHeight));
         else
             director.setSurface(
                 gv::WindowSurface::create("Glintvale", options_.frameWidth, options_.frameHeight));

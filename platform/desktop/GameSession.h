@@ -18,7 +18,7 @@ namespace glintvale::desktop {
 
 struct SessionOptions {
     std::string resourceDir;
-    std::string dataDir;  // empty: the default writable directory
+    std::string dataDir;                   // empty: the default writable directory
     std::optional<gv::Language> language;  // empty: from the system locale
     int frameWidth = 640, frameHeight = 960;
     bool headless = false;

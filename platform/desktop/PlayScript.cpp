@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/Navigation.h"
+#include "app/ScreenLayer.h"
 #include "audio/AudioEngine.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -17,7 +18,6 @@
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
 #include "ui/MessageBox.h"
-#include "app/ScreenLayer.h"
 
 namespace glintvale::desktop {
 
@@ -144,7 +144,8 @@ std::string PlayScript::execute(const std::string& line) {
     }
     if (word == "frame") {
         double w = 0, h = 0;
-        if (args.size() != 2 || !parseNumber(args[0], w) || !parseNumber(args[1], h) || w <= 0 || h <= 0)
+        if (args.size() != 2 || !parseNumber(args[0], w) || !parseNumber(args[1], h) || w <= 0 ||
+            h <= 0)
             return "frame takes a width and a height in pixels";
         if (session_.isLaunched()) return "frame must come before launch";
         session_.options().frameWidth = static_cast<int>(w);
@@ -205,7 +206,8 @@ std::string PlayScript::execute(const std::string& line) {
     if (word == "tap") {
         double x = 0, y = 0;
         if (args.size() == 2 && parseNumber(args[0], x) && parseNumber(args[1], y)) {
-            gv::Vec2 world = gv::Vec2(static_cast<float>(x), static_cast<float>(y)) + centringOffset();
+            gv::Vec2 world =
+                gv::Vec2(static_cast<float>(x), static_cast<float>(y)) + centringOffset();
             session_.touchDown(world);
             session_.touchUp(world);
             return {};
@@ -221,8 +223,10 @@ std::string PlayScript::execute(const std::string& line) {
         }
         if (n.size() != 4 && n.size() != 5) return "drag takes X1 Y1 X2 Y2 [SECONDS]";
         double seconds = n.size() == 5 ? n[4] : 0.3;
-        gv::Vec2 from = gv::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1])) + centringOffset();
-        gv::Vec2 to = gv::Vec2(static_cast<float>(n[2]), static_cast<float>(n[3])) + centringOffset();
+        gv::Vec2 from =
+            gv::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1])) + centringOffset();
+        gv::Vec2 to =
+            gv::Vec2(static_cast<float>(n[2]), static_cast<float>(n[3])) + centringOffset();
         int steps = std::max(1, static_cast<int>(seconds * 60));
         session_.touchDown(from);
         for (int i = 1; i <= steps; ++i) {
@@ -308,7 +312,8 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         const auto& commands = session_.host().commands();
         auto wanted = words(args);
         for (std::size_t i = 0; !holds && i + wanted.size() <= commands.size(); ++i)
-            holds = std::equal(wanted.begin(), wanted.end(), commands.begin() + static_cast<long>(i));
+            holds =
+                std::equal(wanted.begin(), wanted.end(), commands.begin() + static_cast<long>(i));
         found = "commands:";
         for (const auto& c : commands) found += " " + c;
     } else if (what == "message") {
@@ -316,7 +321,8 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         if (args.empty()) {
             holds = !boxes.empty();
         } else {
-            std::string wanted = session_.isLaunched() ? session_.app()->LocalizedString(args, "") : "";
+            std::string wanted =
+                session_.isLaunched() ? session_.app()->LocalizedString(args, "") : "";
             for (const auto& box : boxes) holds = holds || box.text == wanted;
         }
         found = boxes.empty() ? "no message box" : "newest: \"" + boxes.back().text + "\"";

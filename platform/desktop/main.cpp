@@ -73,7 +73,9 @@ int runWindow(GameSession& session) {
         while (SDL_PollEvent(&e)) {
             if (glintvale::desktop::handleTextInputEvent(e)) continue;
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) {
                         fingerDown = true;
@@ -81,7 +83,8 @@ int runWindow(GameSession& session) {
                     }
                     break;
                 case SDL_MOUSEMOTION:
-                    if (fingerDown) session.touchMove(mouseToWorld(sdlWindow, e.motion.x, e.motion.y));
+                    if (fingerDown)
+                        session.touchMove(mouseToWorld(sdlWindow, e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
@@ -104,11 +107,13 @@ int runWindow(GameSession& session) {
                              e.window.event == SDL_WINDOWEVENT_SHOWN)
                         session.enterForeground();
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        float dt =
+            static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         if (session.isInBackground()) {
             SDL_Delay(50);
@@ -118,7 +123,8 @@ int runWindow(GameSession& session) {
         gv::Director::instance().drawFrame();
         // Present waits for the display where vsync works; otherwise keep to ~60 Hz.
         Uint64 spent = SDL_GetPerformanceCounter() - now;
-        double spentMs = 1000.0 * static_cast<double>(spent) / static_cast<double>(SDL_GetPerformanceFrequency());
+        double spentMs = 1000.0 * static_cast<double>(spent) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
         if (spentMs < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - spentMs));
     }
     session.quit();

@@ -46,7 +46,8 @@ class DesktopHostUrls : public ::testing::TestWithParam<UrlCase> {};
 TEST_P(DesktopHostUrls, OnlyWebPagesReachTheOpener) {
     gv::setLogEcho(false);
     // ctest runs every case in its own process at once: one folder each.
-    auto dir = freshDir("url-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    auto dir = freshDir(
+        "url-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     DesktopHost host((dir / "host.log").string(), true);
     host.handle(std::string("url@") + GetParam().url, "command");
     EXPECT_EQ(host.openedPages().size(), GetParam().opened ? 1u : 0u) << GetParam().url;
@@ -72,7 +73,8 @@ TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     options.freshData = true;
     GameSession session(options);
     PlayScript script(session);
-    EXPECT_FALSE(script.runText("# comment\nset startTime int 5\nexpect store startTime 6\n", "t.play"));
+    EXPECT_FALSE(
+        script.runText("# comment\nset startTime int 5\nexpect store startTime 6\n", "t.play"));
     EXPECT_EQ(script.failure(), "t.play:3: expected store startTime 6, found \"5\"");
     EXPECT_FALSE(script.runText("launch\n", "u.play") && script.runText("wobble\n", "u.play"));
     EXPECT_EQ(script.failure(), "u.play:1: unknown command \"wobble\"");

@@ -5,7 +5,7 @@ namespace {
 
 // A node that reports its own destruction.
 class Probe : public Node {
-  public:
+public:
     static Probe* create(bool* destroyed) { return createAutoreleased<Probe>(destroyed); }
     bool init(bool* destroyed) {
         destroyed_ = destroyed;
@@ -13,7 +13,7 @@ class Probe : public Node {
     }
     ~Probe() override { *destroyed_ = true; }
 
-  private:
+private:
     bool* destroyed_ = nullptr;
 };
 

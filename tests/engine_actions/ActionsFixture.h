@@ -12,7 +12,7 @@
 namespace gv::testing {
 
 class ActionsFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { node = runningNode(); }
     void TearDown() override {
         Director::instance().reset();

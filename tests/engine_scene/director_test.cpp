@@ -66,8 +66,7 @@ TEST_F(DirectorTest, FadeReplaceRemovesTheOldScreenBeforeTheNewOneIsShown) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"b.enter"}));
     frames(29);  // 0.5 s in all
     frames(2);
-    EXPECT_EQ(g_events,
-              (std::vector<std::string>{"b.enter", "a.exit", "a.cleanup", "b.shown"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.enter", "a.exit", "a.cleanup", "b.shown"}));
     EXPECT_EQ(director.sceneStackSize(), 1u);
 }
 
@@ -83,8 +82,7 @@ TEST_F(DirectorTest, PushKeepsTheOpenerAndPopReturnsToIt) {
     g_events.clear();
     director.popScene();
     frames(1);
-    EXPECT_EQ(g_events,
-              (std::vector<std::string>{"b.exit", "b.cleanup", "a.enter", "a.shown"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.exit", "b.cleanup", "a.enter", "a.shown"}));
     EXPECT_EQ(director.sceneStackSize(), 1u);
 }
 
@@ -95,8 +93,7 @@ TEST_F(DirectorTest, ZeroSecondFadeSwitchesAtTheNextFrame) {
     g_events.clear();
     director.replaceScene(TransitionFade::create(0.0f, sceneWith("b")));
     frames(3);
-    EXPECT_EQ(g_events,
-              (std::vector<std::string>{"b.enter", "a.exit", "a.cleanup", "b.shown"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.enter", "a.exit", "a.cleanup", "b.shown"}));
 }
 
 TEST_F(DirectorTest, FadeGoesThroughBlack) {
@@ -112,7 +109,8 @@ TEST_F(DirectorTest, FadeGoesThroughBlack) {
     director.drawFrame();
     auto* surface = static_cast<OffscreenSurface*>(director.surface());
     SDL_Surface* pixels = surface->sdlSurface();
-    const auto* p = static_cast<const unsigned char*>(pixels->pixels) + pixels->pitch * 480 + 4 * 320;
+    const auto* p =
+        static_cast<const unsigned char*>(pixels->pixels) + pixels->pitch * 480 + 4 * 320;
     EXPECT_LT(p[0] + p[1] + p[2], 3 * 40);  // nearly black
     frames(40);
     director.drawFrame();

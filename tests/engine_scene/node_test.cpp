@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NodeTransformTest,
     ::testing::Values(
         TransformCase{"origin", {10, 20}, {0, 0}, {40, 30}, 1, 0, {0, 0}, {10, 20}},
-        TransformCase{"centreAnchor", {100, 100}, {0.5f, 0.5f}, {40, 30}, 1, 0, {20, 15}, {100, 100}},
+        TransformCase{
+            "centreAnchor", {100, 100}, {0.5f, 0.5f}, {40, 30}, 1, 0, {20, 15}, {100, 100}},
         TransformCase{"scaled", {100, 100}, {0.5f, 0.5f}, {40, 30}, 2, 0, {40, 30}, {140, 130}},
         // Rotation is clockwise: the local x axis turns towards world −y.
         TransformCase{"rotated", {0, 0}, {0, 0}, {10, 10}, 1, 90, {10, 0}, {0, -10}}),
@@ -120,7 +121,8 @@ TEST_F(NodeTest, TimersRunWhileTheNodeIsInTheRunningScene) {
     frames(1);
     RefPtr<Node> node = Node::create();
     int ticks = 0;
-    node->schedule("tick", [&](float) { ++ticks; }, 1.0f);
+    node->schedule(
+        "tick", [&](float) { ++ticks; }, 1.0f);
     frames(120);
     EXPECT_EQ(ticks, 0);  // not in the scene yet
     scene->addChild(node);

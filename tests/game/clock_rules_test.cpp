@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("glintvale-clock-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ("glintvale-clock-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

@@ -24,15 +24,17 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("glintvale-launch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("glintvale-launch-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         gv::LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
         gv::AudioEngine::instance().clearHistory();
         gv::Application::setCurrentLanguage(gv::Language::English);
-        NativeCodeLauncher::setHostCall(
-            [this](const std::string& command, const std::string&) { commands_.push_back(command); });
+        NativeCodeLauncher::setHostCall([this](const std::string& command, const std::string&) {
+            commands_.push_back(command);
+        });
     }
     void TearDown() override {
         gv::message_box::dismissAll();

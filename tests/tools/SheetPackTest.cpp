@@ -48,7 +48,7 @@ Rgba readPixel(SDL_Surface* s, int x, int y) {
 }
 
 class SheetPackTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("gv_sheetpack_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
