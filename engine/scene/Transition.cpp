@@ -4,6 +4,7 @@
 
 #include "core/Director.h"
 #include "scene/Renderer.h"
+#include "ui/TouchDispatcher.h"
 
 namespace gv {
 
@@ -21,6 +22,8 @@ bool TransitionFade::init(float duration, Scene* scene, const Color3B& color) {
 
 void TransitionFade::onEnter() {
     Scene::onEnter();
+    // Neither screen takes a new touch while the fade runs.
+    Director::instance().touchDispatcher().setDispatchEvents(false);
     outScene_->onExitTransitionDidStart();
     inScene_->onEnter();
     schedule(
@@ -39,6 +42,7 @@ void TransitionFade::step(float dt) {
 
 void TransitionFade::onExit() {
     Scene::onExit();
+    Director::instance().touchDispatcher().setDispatchEvents(true);
     // The director has made the incoming scene the running one: the old one
     // goes first, then the new one hears that its arrival is complete.
     if (outScene_ && outScene_->isRunning()) outScene_->onExit();

@@ -44,6 +44,7 @@ void TouchDispatcher::sortEntries() {
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (touches_.count(id)) touchCancelled(id, location);  // the platform lost an end
+    if (!dispatchEvents_) return;
     Touch touch{id, location, location, location};
     touches_[id] = touch;
     std::vector<unsigned> claims;
@@ -95,6 +96,7 @@ void TouchDispatcher::touchCancelled(int id, Vec2 location) {
 }
 
 void TouchDispatcher::clear() {
+    dispatchEvents_ = true;
     entries_.clear();
     touches_.clear();
     claims_.clear();

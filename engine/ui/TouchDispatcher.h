@@ -53,7 +53,13 @@ public:
     void touchCancelled(int id, Vec2 location);
     void clear();
 
+    // While off, new touches reach nobody (a screen change is fading);
+    // touches already claimed still get their moves and ends.
+    void setDispatchEvents(bool on) { dispatchEvents_ = on; }
+    bool isDispatchingEvents() const { return dispatchEvents_; }
+
 private:
+    bool dispatchEvents_ = true;
     struct Entry {
         TouchHandler* handler;
         int priority;

@@ -117,6 +117,29 @@ TEST_F(DirectorTest, FadeGoesThroughBlack) {
     EXPECT_GT(p[0] + p[1] + p[2], 3 * 240);  // white again
 }
 
+TEST_F(DirectorTest, NoNewTouchIsTakenWhileAFadeRuns) {
+    struct Catcher : Layer {
+        int began = 0;
+        bool onTouchBegan(const Touch&) override { return ++began, true; }
+    };
+    auto& director = Director::instance();
+    director.runWithScene(sceneWith("a"));
+    frames(1);
+    Scene* next = Scene::create();
+    auto* catcher = createAutoreleased<Catcher>();
+    catcher->setTouchEnabled(true);
+    next->addChild(catcher);
+    director.replaceScene(TransitionFade::create(0.5f, next));
+    frames(10);
+    director.touchDispatcher().touchBegan(1, {160, 240});
+    director.touchDispatcher().touchEnded(1, {160, 240});
+    EXPECT_EQ(catcher->began, 0);
+    frames(30);
+    director.touchDispatcher().touchBegan(1, {160, 240});
+    director.touchDispatcher().touchEnded(1, {160, 240});
+    EXPECT_EQ(catcher->began, 1);
+}
+
 TEST_F(DirectorTest, DesignAreaIsLetterBoxedInTheFrame) {
     auto& director = Director::instance();
     director.setSurface(OffscreenSurface::create(640, 1136));
