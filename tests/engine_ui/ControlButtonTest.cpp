@@ -6,20 +6,6 @@
 namespace gv::testing {
 namespace {
 
-class Backdrop : public Layer {
-public:
-    bool init() override {
-        Layer::init();
-        setTouchEnabled(true);
-        return true;
-    }
-    bool onTouchBegan(const Touch&) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class ControlButtonTest : public UiFixture {
 protected:
     void SetUp() override {

@@ -7,21 +7,6 @@
 namespace gv::testing {
 namespace {
 
-// A full-screen layer at the layer priority: sees whatever the menus let by.
-class Backdrop : public Layer {
-public:
-    bool init() override {
-        Layer::init();
-        setTouchEnabled(true);
-        return true;
-    }
-    bool onTouchBegan(const Touch&) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class MenuTest : public UiFixture {
 protected:
     void SetUp() override {

@@ -32,4 +32,19 @@ protected:
     RefPtr<Scene> scene;
 };
 
+// A full-screen layer at the layer priority: sees whatever the buttons let by.
+class Backdrop : public Layer {
+public:
+    bool init() override {
+        Layer::init();
+        setTouchEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(const Touch&) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
 }  // namespace gv::testing
