@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "CB_IndexScene/CB_IndexScene.h"
+#include "TimesReporter.h"
 #include "app/GameApp.h"
 #include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
@@ -187,37 +187,24 @@ BENCHMARK(BM_HomeStageFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawQuads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollectingTouchMove)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
-    }
-    void print() const {
-        auto frame = times_.find("BM_HomeStageFrame");
-        auto raw = times_.find("BM_RawQuads");
-        auto touch = times_.find("BM_CollectingTouchMove");
-        if (frame != times_.end() && raw != times_.end() && raw->second > 0)
-            std::printf("home stage frame: %.1f us, raw quads: %.1f us, ratio %.2f\n",
-                        frame->second, raw->second, frame->second / raw->second);
-        if (touch != times_.end())
-            std::printf("collecting touch-move over the full audience: %.2f us\n", touch->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+void printFigures(const TimesReporter& times) {
+    auto frame = times.time("BM_HomeStageFrame");
+    auto raw = times.time("BM_RawQuads");
+    auto touch = times.time("BM_CollectingTouchMove/iterations:100");
+    if (frame && raw && *raw > 0)
+        std::printf("home stage frame: %.1f us, raw quads: %.1f us, ratio %.2f\n", *frame, *raw,
+                    *frame / *raw);
+    if (touch) std::printf("collecting touch-move over the full audience: %.2f us\n", *touch);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     home();
-    RatioReporter reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print();
+    printFigures(reporter);
     gv::message_box::dismissAll();
     gv::Director::instance().reset();
     gv::KeyValueStore::shared().close();

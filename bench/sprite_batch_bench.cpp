@@ -9,9 +9,9 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <map>
 #include <vector>
 
+#include "TimesReporter.h"
 #include "core/Director.h"
 #include "core/Random48.h"
 #include "platform/RenderSurface.h"
@@ -131,28 +131,14 @@ void BM_RawGeometry(benchmark::State& state) {
 BENCHMARK(BM_EngineSprites)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawGeometry)->Arg(1000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
-// Collects each run's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the run.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+void printRatios(const TimesReporter& times) {
+    for (int n : {1000, 30000}) {
+        auto engine = times.time("BM_EngineSprites/" + std::to_string(n));
+        auto raw = times.time("BM_RawGeometry/" + std::to_string(n));
+        if (engine && raw && *raw > 0)
+            std::printf("engine / raw at %d sprites: %.3f\n", n, *engine / *raw);
     }
-    void printRatios() const {
-        for (int n : {1000, 30000}) {
-            auto engine = times_.find("BM_EngineSprites/" + std::to_string(n));
-            auto raw = times_.find("BM_RawGeometry/" + std::to_string(n));
-            if (engine != times_.end() && raw != times_.end() && raw->second > 0)
-                std::printf("engine / raw at %d sprites: %.3f\n", n, engine->second / raw->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+}
 
 // Bytes in use on the heap, small blocks and mapped large ones.
 double heapInUse() {
@@ -183,9 +169,9 @@ void printSpriteMemory() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     setup();
-    RatioReporter reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     printSpriteMemory();
     gv::Director::instance().reset();
     return 0;
