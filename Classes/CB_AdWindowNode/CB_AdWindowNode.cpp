@@ -14,27 +14,11 @@ constexpr int kYesPriority = -129;
 constexpr float kPopInDelay = 0.6f;
 }  // namespace
 
-bool CB_AdWindowNode::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                     gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "btnClose") return gv::bindMember(btnClose_, node, memberName, windowName());
-    if (memberName == "btnYes") return gv::bindMember(btnYes_, node, memberName, windowName());
-    return ModalWindow::onAssignMember(target, memberName, node);
-}
-
-gv::MenuItem::Callback CB_AdWindowNode::onResolveMenuItemSelector(gv::Ref* target,
-                                                                  const std::string& name) {
-    if (target == this && name == "btnCloseCallback")
-        return [this](gv::Ref* sender) { btnCloseCallback(sender); };
-    return ModalWindow::onResolveMenuItemSelector(target, name);
-}
-
-gv::ControlButton::Handler CB_AdWindowNode::onResolveControlSelector(gv::Ref* target,
-                                                                     const std::string& name) {
-    if (target == this && name == "btnYesCallback")
-        return [this](gv::Ref* sender) { btnYesCallback(sender); };
-    return {};
-}
+const LayoutBindings<CB_AdWindowNode> CB_AdWindowNode::kBindings{
+    .members = {{"btnClose", &CB_AdWindowNode::btnClose_}, {"btnYes", &CB_AdWindowNode::btnYes_}},
+    .menuHandlers = {{"btnCloseCallback", &CB_AdWindowNode::btnCloseCallback}},
+    .controlHandlers = {{"btnYesCallback", &CB_AdWindowNode::btnYesCallback}},
+};
 
 void CB_AdWindowNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kAdWindow));

@@ -14,6 +14,24 @@ constexpr float kStampDelay = 2.0f;
 constexpr float kPopInDelay = 1.0f;
 }  // namespace
 
+const LayoutBindings<CB_BonusWindowNode> CB_BonusWindowNode::kBindings{
+    .members = {{"presentText", &CB_BonusWindowNode::presentText_},
+                {"btnOk", &CB_BonusWindowNode::btnOk_},
+                {"iconStone", &CB_BonusWindowNode::iconStone_},
+                {"iconPoint", &CB_BonusWindowNode::iconPoint_},
+                {"stamp1", &CB_BonusWindowNode::stamps_, 0},
+                {"stamp2", &CB_BonusWindowNode::stamps_, 1},
+                {"stamp3", &CB_BonusWindowNode::stamps_, 2},
+                {"stamp4", &CB_BonusWindowNode::stamps_, 3},
+                {"stamp5", &CB_BonusWindowNode::stamps_, 4},
+                {"stamp6", &CB_BonusWindowNode::stamps_, 5},
+                {"stamp7", &CB_BonusWindowNode::stamps_, 6},
+                {"stamp8", &CB_BonusWindowNode::stamps_, 7},
+                {"stamp9", &CB_BonusWindowNode::stamps_, 8},
+                {"stamp10", &CB_BonusWindowNode::stamps_, 9}},
+    .menuHandlers = {{"btnOkCallback", &CB_BonusWindowNode::btnOkCallback}},
+};
+
 BonusGrant bonusGrant(int bonusId) {
     if (bonusId == 4) return {0, 1};
     if (bonusId == kBonusDays - 1) return {0, 2};
@@ -22,29 +40,6 @@ BonusGrant bonusGrant(int bonusId) {
 
 int nextBonusId(int bonusId) {
     return bonusId >= kBonusDays - 1 ? 0 : bonusId + 1;
-}
-
-bool CB_BonusWindowNode::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                        gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "presentText")
-        return gv::bindMember(presentText_, node, memberName, windowName());
-    if (memberName == "btnOk") return gv::bindMember(btnOk_, node, memberName, windowName());
-    if (memberName == "iconStone")
-        return gv::bindMember(iconStone_, node, memberName, windowName());
-    if (memberName == "iconPoint")
-        return gv::bindMember(iconPoint_, node, memberName, windowName());
-    for (int i = 0; i < kBonusDays; ++i)
-        if (memberName == "stamp" + std::to_string(i + 1))
-            return gv::bindMember(stamps_[i], node, memberName, windowName());
-    return ModalWindow::onAssignMember(target, memberName, node);
-}
-
-gv::MenuItem::Callback CB_BonusWindowNode::onResolveMenuItemSelector(gv::Ref* target,
-                                                                     const std::string& name) {
-    if (target == this && name == "btnOkCallback")
-        return [this](gv::Ref* sender) { btnOkCallback(sender); };
-    return ModalWindow::onResolveMenuItemSelector(target, name);
 }
 
 void CB_BonusWindowNode::initFunction(CB_GlobalHeaderNode* header) {

@@ -22,13 +22,9 @@ BonusGrant bonusGrant(int bonusId);
 // The day after bonusId; the tenth day starts the cycle again.
 int nextBonusId(int bonusId);
 
-class CB_BonusWindowNode : public ModalWindow {
+class CB_BonusWindowNode : public Screen<CB_BonusWindowNode, ModalWindow> {
 public:
-    static CB_BonusWindowNode* create() { return gv::createAutoreleased<CB_BonusWindowNode>(); }
-
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
+    static const LayoutBindings<CB_BonusWindowNode> kBindings;
 
     // Grants today's bonus from "bonusId", advances the cycle and starts the
     // stamp and pop-in animation, through the header's store operations;
@@ -37,9 +33,6 @@ public:
     void initFunction(CB_GlobalHeaderNode* header);
     void btnOkCallback(gv::Ref* sender) { closeFunction(sender); }
 
-protected:
-    const char* windowName() const override { return "CB_BonusWindowNode"; }
-
 private:
     gv::RefPtr<gv::LabelBMFont> presentText_;
     gv::RefPtr<gv::MenuItemImage> btnOk_;
@@ -47,6 +40,6 @@ private:
     std::array<gv::RefPtr<gv::Node>, kBonusDays> stamps_;
 };
 
-class CB_BonusWindowNodeLoader : public ScreenLoader<CB_BonusWindowNode> {};
+using CB_BonusWindowNodeLoader = ScreenLoader<CB_BonusWindowNode>;
 
 }  // namespace glintvale

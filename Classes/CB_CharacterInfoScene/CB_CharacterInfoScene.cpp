@@ -20,7 +20,6 @@
 namespace glintvale {
 
 namespace {
-constexpr const char* kName = "CB_CharacterInfoScene";
 constexpr int kPictureTag = 1;
 constexpr int kPanelZ = 1;
 // The game's page the Facebook share links to.
@@ -59,6 +58,45 @@ void click() {
 }
 }  // namespace
 
+using Profile = CB_CharacterInfoScene;
+
+const LayoutBindings<Profile> Profile::kBindings{
+    .members = {{"characterNode", &Profile::characterNode_},
+                {"popupNode", &Profile::popupNode_},
+                {"contentsNode", &Profile::contentsNode_},
+                {"nameText", &Profile::nameText_},
+                {"nameSubText", &Profile::nameSubText_},
+                {"profileText", &Profile::profileText_},
+                {"profileSubText", &Profile::profileSubText_},
+                {"popupText", &Profile::popupText_},
+                {"levelText", &Profile::levelText_},
+                {"charmText", &Profile::charmText_},
+                {"salesText", &Profile::salesText_},
+                {"fansText", &Profile::fansText_},
+                {"btnBack", &Profile::btnBack_},
+                {"btnOk", &Profile::btnOk_},
+                {"btnNo", &Profile::btnNo_},
+                {"btnYes", &Profile::btnYes_},
+                {"btnTwitter", &Profile::btnTwitter_},
+                {"btnFacebook", &Profile::btnFacebook_},
+                {"btnLine", &Profile::btnLine_},
+                {"btnCover", &Profile::btnCover_},
+                {"btnChange", &Profile::btnChange_},
+                {"levelCaption", &Profile::levelCaption_},
+                {"charmCaption", &Profile::charmCaption_},
+                {"salesCaption", &Profile::salesCaption_},
+                {"fansCaption", &Profile::fansCaption_}},
+    .menuHandlers = {{"btnTwitterCallback", &Profile::btnTwitterCallback},
+                     {"btnFacebookCallback", &Profile::btnFacebookCallback},
+                     {"btnLineCallback", &Profile::btnLineCallback},
+                     {"btnNoCallback", &Profile::btnNoCallback},
+                     {"btnYesCallback", &Profile::btnYesCallback},
+                     {"btnBackCallback", &Profile::btnBackCallback},
+                     {"btnOkCallback", &Profile::btnOkCallback},
+                     {"btnCoverCallback", &Profile::btnCoverCallback}},
+    .controlHandlers = {{"btnChangeCallback", &Profile::btnChangeCallback}},
+};
+
 bool CB_CharacterInfoScene::init() {
     if (!ScreenLayer::init()) return false;
     commands::send(commands::icon1Ad(false));
@@ -69,78 +107,6 @@ void CB_CharacterInfoScene::onExit() {
     ScreenLayer::onExit();
     if (mode_ != 1 && gv::KeyValueStore::shared().getInt(keys::kDeleteAd) != 1)
         commands::send(commands::icon1Ad(true));
-}
-
-bool CB_CharacterInfoScene::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                           gv::Node* node) {
-    if (target != this) return false;
-    struct Slot {
-        const char* name;
-        std::function<bool()> bind;
-    };
-    const Slot slots[] = {
-        {"characterNode", [&] { return gv::bindMember(characterNode_, node, memberName, kName); }},
-        {"popupNode", [&] { return gv::bindMember(popupNode_, node, memberName, kName); }},
-        {"contentsNode", [&] { return gv::bindMember(contentsNode_, node, memberName, kName); }},
-        {"nameText", [&] { return gv::bindMember(nameText_, node, memberName, kName); }},
-        {"nameSubText", [&] { return gv::bindMember(nameSubText_, node, memberName, kName); }},
-        {"profileText", [&] { return gv::bindMember(profileText_, node, memberName, kName); }},
-        {"profileSubText",
-         [&] { return gv::bindMember(profileSubText_, node, memberName, kName); }},
-        {"popupText", [&] { return gv::bindMember(popupText_, node, memberName, kName); }},
-        {"levelText", [&] { return gv::bindMember(levelText_, node, memberName, kName); }},
-        {"charmText", [&] { return gv::bindMember(charmText_, node, memberName, kName); }},
-        {"salesText", [&] { return gv::bindMember(salesText_, node, memberName, kName); }},
-        {"fansText", [&] { return gv::bindMember(fansText_, node, memberName, kName); }},
-        {"btnBack", [&] { return gv::bindMember(btnBack_, node, memberName, kName); }},
-        {"btnOk", [&] { return gv::bindMember(btnOk_, node, memberName, kName); }},
-        {"btnNo", [&] { return gv::bindMember(btnNo_, node, memberName, kName); }},
-        {"btnYes", [&] { return gv::bindMember(btnYes_, node, memberName, kName); }},
-        {"btnTwitter", [&] { return gv::bindMember(btnTwitter_, node, memberName, kName); }},
-        {"btnFacebook", [&] { return gv::bindMember(btnFacebook_, node, memberName, kName); }},
-        {"btnLine", [&] { return gv::bindMember(btnLine_, node, memberName, kName); }},
-        {"btnCover", [&] { return gv::bindMember(btnCover_, node, memberName, kName); }},
-        {"btnChange", [&] { return gv::bindMember(btnChange_, node, memberName, kName); }},
-        {"levelCaption", [&] { return gv::bindMember(levelCaption_, node, memberName, kName); }},
-        {"charmCaption", [&] { return gv::bindMember(charmCaption_, node, memberName, kName); }},
-        {"salesCaption", [&] { return gv::bindMember(salesCaption_, node, memberName, kName); }},
-        {"fansCaption", [&] { return gv::bindMember(fansCaption_, node, memberName, kName); }},
-    };
-    for (const Slot& slot : slots)
-        if (memberName == slot.name) return slot.bind();
-    return false;
-}
-
-gv::MenuItem::Callback CB_CharacterInfoScene::onResolveMenuItemSelector(gv::Ref* target,
-                                                                        const std::string& name) {
-    if (target != this) return {};
-    using Handler = void (CB_CharacterInfoScene::*)(gv::Ref*);
-    struct Entry {
-        const char* name;
-        Handler handler;
-    };
-    static const Entry kHandlers[] = {
-        {"btnTwitterCallback", &CB_CharacterInfoScene::btnTwitterCallback},
-        {"btnFacebookCallback", &CB_CharacterInfoScene::btnFacebookCallback},
-        {"btnLineCallback", &CB_CharacterInfoScene::btnLineCallback},
-        {"btnNoCallback", &CB_CharacterInfoScene::btnNoCallback},
-        {"btnYesCallback", &CB_CharacterInfoScene::btnYesCallback},
-        {"btnBackCallback", &CB_CharacterInfoScene::btnBackCallback},
-        {"btnOkCallback", &CB_CharacterInfoScene::btnOkCallback},
-    };
-    // The cover swallows every touch under the confirmation panel.
-    if (name == "btnCoverCallback") return [](gv::Ref*) {};
-    for (const Entry& entry : kHandlers)
-        if (name == entry.name)
-            return [this, handler = entry.handler](gv::Ref* sender) { (this->*handler)(sender); };
-    return {};
-}
-
-gv::ControlButton::Handler CB_CharacterInfoScene::onResolveControlSelector(
-    gv::Ref* target, const std::string& name) {
-    if (target != this) return {};
-    if (name == "btnChangeCallback") return [this](gv::Ref* sender) { btnChangeCallback(sender); };
-    return {};
 }
 
 void CB_CharacterInfoScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {

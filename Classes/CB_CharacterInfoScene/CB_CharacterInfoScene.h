@@ -2,26 +2,19 @@
 // share buttons and the choice. Pushed over the character list.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "scene/Label.h"
 #include "ui/ControlButton.h"
 #include "ui/Menu.h"
 
 namespace glintvale {
 
-class CB_CharacterInfoScene : public ScreenLayer {
+class CB_CharacterInfoScene : public Screen<CB_CharacterInfoScene> {
 public:
-    static CB_CharacterInfoScene* create() {
-        return gv::createAutoreleased<CB_CharacterInfoScene>();
-    }
+    static const LayoutBindings<CB_CharacterInfoScene> kBindings;
     bool init() override;
     void onExit() override;
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
-    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
-                                                        const std::string& name) override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 
     // idol 1 … 5 or 100; mode 1 first run, 2 from the settings.
@@ -35,6 +28,8 @@ public:
     void btnLineCallback(gv::Ref* sender);
     void btnFacebookCallback(gv::Ref* sender);
     void btnTwitterCallback(gv::Ref* sender);
+    // The cover swallows every touch under the confirmation panel.
+    void btnCoverCallback(gv::Ref*) {}
 
     int shownLook() const { return shownLook_; }
     int chosenLook() const { return chosenLook_; }
@@ -61,6 +56,6 @@ private:
     gv::RefPtr<gv::ControlButton> btnChange_;
 };
 
-class CB_CharacterInfoSceneLoader : public ScreenLoader<CB_CharacterInfoScene> {};
+using CB_CharacterInfoSceneLoader = ScreenLoader<CB_CharacterInfoScene>;
 
 }  // namespace glintvale

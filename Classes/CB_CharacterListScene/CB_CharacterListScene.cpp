@@ -18,7 +18,6 @@
 namespace glintvale {
 
 namespace {
-constexpr const char* kName = "CB_CharacterListScene";
 // The idol of each button, in button order.
 constexpr std::array<int, 6> kButtonIdols{1, 2, 3, 4, 5, kGroupIdol};
 
@@ -47,30 +46,35 @@ std::string listPicture(const gv::KeyValueStore& store, int idol) {
 }
 }  // namespace
 
-bool CB_CharacterListScene::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                           gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "btnNode") return gv::bindMember(btnNode_, node, memberName, kName);
-    for (std::size_t i = 0; i < kButtons; ++i) {
-        const std::string n = std::to_string(i + 1);
-        if (memberName == "btn" + n + "Node")
-            return gv::bindMember(pictureNodes_[i], node, memberName, kName);
-        if (memberName == "btnSelect" + n)
-            return gv::bindMember(buttons_[i], node, memberName, kName);
-        if (memberName == "name" + n + "Text")
-            return gv::bindMember(names_[i], node, memberName, kName);
-    }
-    return false;
-}
+using List = CB_CharacterListScene;
 
-gv::ControlButton::Handler CB_CharacterListScene::onResolveControlSelector(
-    gv::Ref* target, const std::string& name) {
-    if (target != this) return {};
-    for (std::size_t i = 1; i <= kButtons; ++i)
-        if (name == "btnSelect" + std::to_string(i) + "Callback")
-            return [this](gv::Ref* sender) { btnSelectCallback(sender); };
-    return {};
-}
+const LayoutBindings<List> List::kBindings{
+    .members = {{"btnNode", &List::btnNode_},
+                {"btn1Node", &List::pictureNodes_, 0},
+                {"btnSelect1", &List::buttons_, 0},
+                {"name1Text", &List::names_, 0},
+                {"btn2Node", &List::pictureNodes_, 1},
+                {"btnSelect2", &List::buttons_, 1},
+                {"name2Text", &List::names_, 1},
+                {"btn3Node", &List::pictureNodes_, 2},
+                {"btnSelect3", &List::buttons_, 2},
+                {"name3Text", &List::names_, 2},
+                {"btn4Node", &List::pictureNodes_, 3},
+                {"btnSelect4", &List::buttons_, 3},
+                {"name4Text", &List::names_, 3},
+                {"btn5Node", &List::pictureNodes_, 4},
+                {"btnSelect5", &List::buttons_, 4},
+                {"name5Text", &List::names_, 4},
+                {"btn6Node", &List::pictureNodes_, 5},
+                {"btnSelect6", &List::buttons_, 5},
+                {"name6Text", &List::names_, 5}},
+    .controlHandlers = {{"btnSelect1Callback", &List::btnSelectCallback},
+                        {"btnSelect2Callback", &List::btnSelectCallback},
+                        {"btnSelect3Callback", &List::btnSelectCallback},
+                        {"btnSelect4Callback", &List::btnSelectCallback},
+                        {"btnSelect5Callback", &List::btnSelectCallback},
+                        {"btnSelect6Callback", &List::btnSelectCallback}},
+};
 
 void CB_CharacterListScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kCharacterList));

@@ -4,21 +4,16 @@
 
 #include <array>
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "scene/Label.h"
 #include "ui/ControlButton.h"
 
 namespace glintvale {
 
-class CB_CharacterListScene : public ScreenLayer {
+class CB_CharacterListScene : public Screen<CB_CharacterListScene> {
 public:
-    static CB_CharacterListScene* create() {
-        return gv::createAutoreleased<CB_CharacterListScene>();
-    }
+    static const LayoutBindings<CB_CharacterListScene> kBindings;
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
-                                                        const std::string& name) override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
     void onEnterTransitionDidFinish() override;
 
@@ -36,6 +31,6 @@ private:
     std::array<gv::RefPtr<gv::LabelTTF>, kButtons> names_;
 };
 
-class CB_CharacterListSceneLoader : public ScreenLoader<CB_CharacterListScene> {};
+using CB_CharacterListSceneLoader = ScreenLoader<CB_CharacterListScene>;
 
 }  // namespace glintvale

@@ -12,22 +12,12 @@ constexpr int kFromMission = 1;
 constexpr const char* kRewardSound = "sound/se/se_index_levelup_1.mp3";
 }  // namespace
 
-bool CB_GetItemWindowNode::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                          gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "presentText")
-        return gv::bindMember(presentText_, node, memberName, windowName());
-    if (memberName == "infoText") return gv::bindMember(infoText_, node, memberName, windowName());
-    if (memberName == "btnOk") return gv::bindMember(btnOk_, node, memberName, windowName());
-    return ModalWindow::onAssignMember(target, memberName, node);
-}
-
-gv::MenuItem::Callback CB_GetItemWindowNode::onResolveMenuItemSelector(gv::Ref* target,
-                                                                       const std::string& name) {
-    if (target == this && name == "btnOkCallback")
-        return [this](gv::Ref* sender) { btnOkCallback(sender); };
-    return ModalWindow::onResolveMenuItemSelector(target, name);
-}
+const LayoutBindings<CB_GetItemWindowNode> CB_GetItemWindowNode::kBindings{
+    .members = {{"presentText", &CB_GetItemWindowNode::presentText_},
+                {"infoText", &CB_GetItemWindowNode::infoText_},
+                {"btnOk", &CB_GetItemWindowNode::btnOk_}},
+    .menuHandlers = {{"btnOkCallback", &CB_GetItemWindowNode::btnOkCallback}},
+};
 
 void CB_GetItemWindowNode::initFunction(int amount, int isStone, const std::string& picture,
                                         int source) {

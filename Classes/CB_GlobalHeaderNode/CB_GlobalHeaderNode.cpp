@@ -14,8 +14,6 @@ namespace glintvale {
 
 namespace {
 
-constexpr const char* kOwner = "CB_GlobalHeaderNode";
-
 gv::KeyValueStore& store() {
     return gv::KeyValueStore::shared();
 }
@@ -37,6 +35,33 @@ void pulse(gv::Node* icon, float from) {
 
 }  // namespace
 
+using Header = CB_GlobalHeaderNode;
+
+const LayoutBindings<Header> Header::kBindings{
+    .members = {{"statusNode", &Header::statusNode_},
+                {"expBar", &Header::expBar_},
+                {"pointText", &Header::pointText_},
+                {"expText", &Header::expText_},
+                {"stoneText", &Header::stoneText_},
+                {"levelText", &Header::levelText_},
+                {"nameText", &Header::nameText_},
+                {"btnStone", &Header::btnStone_},
+                {"btnPoint", &Header::btnPoint_},
+                {"btnCover", &Header::btnCover_},
+                {"iconHeart", &Header::iconHeart_},
+                {"iconPoint", &Header::iconPoint_},
+                {"iconStone", &Header::iconStone_},
+                {"iconAddStone", &Header::iconAddStone_}},
+    .menuHandlers = {{"btnPointCallback", &Header::btnPointCallback},
+                     {"btnStoneCallback", &Header::btnStoneCallback},
+                     {"btnCoverCallback", &Header::btnCoverCallback}},
+};
+
+const Header::Balance Header::kCoins{
+    keys::kTotalPoint, &Header::shownPoint_, &Header::pointText_, &Header::iconPoint_, 145, 1.5f};
+const Header::Balance Header::kStones{
+    keys::kTotalStone, &Header::shownStone_, &Header::stoneText_, &Header::iconStone_, 65, 1.3f};
+
 CB_GlobalHeaderNode* CB_GlobalHeaderNode::addTo(gv::Node* screen) {
     auto* header =
         dynamic_cast<CB_GlobalHeaderNode*>(readSharedLayout("CB_GlobalHeaderNode.ccbi", screen));
@@ -47,36 +72,6 @@ CB_GlobalHeaderNode* CB_GlobalHeaderNode::addTo(gv::Node* screen) {
     header->setPosition(0, centringOffset().y + 480);
     screen->addChild(header);
     return header;
-}
-
-bool CB_GlobalHeaderNode::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                         gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "statusNode") return gv::bindMember(statusNode_, node, memberName, kOwner);
-    if (memberName == "expBar") return gv::bindMember(expBar_, node, memberName, kOwner);
-    if (memberName == "pointText") return gv::bindMember(pointText_, node, memberName, kOwner);
-    if (memberName == "expText") return gv::bindMember(expText_, node, memberName, kOwner);
-    if (memberName == "stoneText") return gv::bindMember(stoneText_, node, memberName, kOwner);
-    if (memberName == "levelText") return gv::bindMember(levelText_, node, memberName, kOwner);
-    if (memberName == "nameText") return gv::bindMember(nameText_, node, memberName, kOwner);
-    if (memberName == "btnStone") return gv::bindMember(btnStone_, node, memberName, kOwner);
-    if (memberName == "btnPoint") return gv::bindMember(btnPoint_, node, memberName, kOwner);
-    if (memberName == "btnCover") return gv::bindMember(btnCover_, node, memberName, kOwner);
-    if (memberName == "iconHeart") return gv::bindMember(iconHeart_, node, memberName, kOwner);
-    if (memberName == "iconPoint") return gv::bindMember(iconPoint_, node, memberName, kOwner);
-    if (memberName == "iconStone") return gv::bindMember(iconStone_, node, memberName, kOwner);
-    if (memberName == "iconAddStone")
-        return gv::bindMember(iconAddStone_, node, memberName, kOwner);
-    return false;
-}
-
-gv::MenuItem::Callback CB_GlobalHeaderNode::onResolveMenuItemSelector(gv::Ref*,
-                                                                      const std::string& name) {
-    if (name == "btnPointCallback") return [this](gv::Ref* sender) { btnPointCallback(sender); };
-    if (name == "btnStoneCallback") return [this](gv::Ref* sender) { btnStoneCallback(sender); };
-    // The cover only swallows touches meant for the screen below the header.
-    if (name == "btnCoverCallback") return [](gv::Ref*) {};
-    return {};
 }
 
 void CB_GlobalHeaderNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
@@ -98,56 +93,62 @@ void CB_GlobalHeaderNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     setLevelFunction(0);
 }
 
-// --- coins ----------------------------------------------------------------------
+// --- coins and stones -----------------------------------------------------------
 
-int CB_GlobalHeaderNode::getPointFunction() {
-    return store().getInt(keys::kTotalPoint);
+int Header::getPointFunction() {
+    return storedBalance(kCoins);
+}
+void Header::savePointFunction(int amount) {
+    saveBalance(kCoins, amount);
+}
+void Header::usePointFunction(int amount) {
+    useBalance(kCoins, amount);
+}
+void Header::setPointFunction(int amount) {
+    setBalance(kCoins, amount);
+}
+void Header::resetPointFunction() {
+    resetBalance(kCoins);
 }
 
-void CB_GlobalHeaderNode::savePointFunction(int amount) {
-    progress::addBalance(store(), keys::kTotalPoint, amount);
+int Header::getStoneFunction() {
+    return storedBalance(kStones);
+}
+void Header::saveStoneFunction(int amount) {
+    saveBalance(kStones, amount);
+}
+void Header::useStoneFunction(int amount) {
+    useBalance(kStones, amount);
+}
+void Header::setStoneFunction(int amount) {
+    setBalance(kStones, amount);
+}
+void Header::resetStoneFunction() {
+    resetBalance(kStones);
 }
 
-void CB_GlobalHeaderNode::usePointFunction(int amount) {
-    if (progress::payBalance(store(), keys::kTotalPoint, amount)) shownPoint_ -= amount;
-    drawPoint();
+int Header::storedBalance(const Balance& balance) {
+    return store().getInt(balance.key);
 }
 
-void CB_GlobalHeaderNode::setPointFunction(int amount) {
-    shownPoint_ += amount;
-    drawPoint();
-    if (amount != 0) pulse(iconPoint_.get(), 1.5f);
+void Header::saveBalance(const Balance& balance, int amount) {
+    progress::addBalance(store(), balance.key, amount);
 }
 
-void CB_GlobalHeaderNode::resetPointFunction() {
-    shownPoint_ = getPointFunction();
-    drawPoint();
+void Header::useBalance(const Balance& balance, int amount) {
+    if (progress::payBalance(store(), balance.key, amount)) this->*balance.shown -= amount;
+    drawBalance(balance);
 }
 
-// --- stones ---------------------------------------------------------------------
-
-int CB_GlobalHeaderNode::getStoneFunction() {
-    return store().getInt(keys::kTotalStone);
+void Header::setBalance(const Balance& balance, int amount) {
+    this->*balance.shown += amount;
+    drawBalance(balance);
+    if (amount != 0) pulse((this->*balance.icon).get(), balance.pulseScale);
 }
 
-void CB_GlobalHeaderNode::saveStoneFunction(int amount) {
-    progress::addBalance(store(), keys::kTotalStone, amount);
-}
-
-void CB_GlobalHeaderNode::useStoneFunction(int amount) {
-    if (progress::payBalance(store(), keys::kTotalStone, amount)) shownStone_ -= amount;
-    drawStone();
-}
-
-void CB_GlobalHeaderNode::setStoneFunction(int amount) {
-    shownStone_ += amount;
-    drawStone();
-    if (amount != 0) pulse(iconStone_.get(), 1.3f);
-}
-
-void CB_GlobalHeaderNode::resetStoneFunction() {
-    shownStone_ = getStoneFunction();
-    drawStone();
+void Header::resetBalance(const Balance& balance) {
+    this->*balance.shown = storedBalance(balance);
+    drawBalance(balance);
 }
 
 // --- level and experience ---------------------------------------------------------
@@ -191,12 +192,8 @@ void CB_GlobalHeaderNode::saveGoodsPointFunction(const std::string& goodsKey, in
 
 // --- drawing ----------------------------------------------------------------------
 
-void CB_GlobalHeaderNode::drawPoint() {
-    drawCount(pointText_.get(), shownPoint_, 145, 0.32f);
-}
-
-void CB_GlobalHeaderNode::drawStone() {
-    drawCount(stoneText_.get(), shownStone_, 65, 0.32f);
+void Header::drawBalance(const Balance& balance) {
+    drawCount((this->*balance.label).get(), this->*balance.shown, balance.widest, 0.32f);
 }
 
 void CB_GlobalHeaderNode::drawLevel() {

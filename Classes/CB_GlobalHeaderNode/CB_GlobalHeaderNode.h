@@ -5,22 +5,19 @@
 // run ahead of the store (or behind it) and line them up later.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "scene/Label.h"
 #include "ui/Menu.h"
 
 namespace glintvale {
 
-class CB_GlobalHeaderNode : public ScreenLayer {
+class CB_GlobalHeaderNode : public Screen<CB_GlobalHeaderNode> {
 public:
-    static CB_GlobalHeaderNode* create() { return gv::createAutoreleased<CB_GlobalHeaderNode>(); }
+    static const LayoutBindings<CB_GlobalHeaderNode> kBindings;
     // Reads the header and adds it along the top edge of `screen` (a screen
     // already centred on the design area); null when its layout is missing.
     static CB_GlobalHeaderNode* addTo(gv::Node* screen);
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 
     // --- coins ------------------------------------------------------------------
@@ -51,6 +48,8 @@ public:
     bool changeContentsFunction(const std::string& className);
     void btnPointCallback(gv::Ref* sender);
     void btnStoneCallback(gv::Ref* sender);
+    // The cover only swallows touches meant for the screen below the header.
+    void btnCoverCallback(gv::Ref*) {}
 
     // The values as shown, for screens and tests.
     int shownIdol() const { return shownIdol_; }
@@ -60,8 +59,22 @@ public:
     int shownStone() const { return shownStone_; }
 
 private:
-    void drawPoint();
-    void drawStone();
+    // Coins and stones are shown and changed the same way.
+    struct Balance {
+        const char* key;
+        int CB_GlobalHeaderNode::*shown;
+        gv::RefPtr<gv::LabelTTF> CB_GlobalHeaderNode::*label;
+        gv::RefPtr<gv::Node> CB_GlobalHeaderNode::*icon;
+        float widest;      // the label's slot, in points
+        float pulseScale;  // the icon's jump when the shown value changes
+    };
+    static const Balance kCoins, kStones;
+    int storedBalance(const Balance& balance);
+    void saveBalance(const Balance& balance, int amount);
+    void useBalance(const Balance& balance, int amount);
+    void setBalance(const Balance& balance, int amount);
+    void resetBalance(const Balance& balance);
+    void drawBalance(const Balance& balance);
     void drawLevel();
     void drawExp();
 
@@ -77,6 +90,6 @@ private:
     int shownStone_ = 0;
 };
 
-class CB_GlobalHeaderNodeLoader : public ScreenLoader<CB_GlobalHeaderNode> {};
+using CB_GlobalHeaderNodeLoader = ScreenLoader<CB_GlobalHeaderNode>;
 
 }  // namespace glintvale

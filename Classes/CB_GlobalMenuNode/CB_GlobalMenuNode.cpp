@@ -10,19 +10,16 @@ namespace glintvale {
 
 namespace {
 
-constexpr const char* kOwner = "CB_GlobalMenuNode";
-
 struct Section {
-    const char* member;   // the button's member name; its handler adds "Callback"
     const char* picture;  // menu/menu_btn_<picture>_<state>_<language>.png
     const char* screen;   // the class the button opens
 };
 constexpr std::array<Section, 5> kSections{{
-    {"btnLive", "live", "CB_IndexScene"},
-    {"btnGoods", "goods", "CB_GoodsScene"},
-    {"btnStory", "story", "CB_StoryTopScene"},
-    {"btnShop", "shop", "CB_ShopListScene"},
-    {"btnSetting", "setting", "CB_SettingScene"},
+    {"live", "CB_IndexScene"},
+    {"goods", "CB_GoodsScene"},
+    {"story", "CB_StoryTopScene"},
+    {"shop", "CB_ShopListScene"},
+    {"setting", "CB_SettingScene"},
 }};
 
 gv::Sprite* sectionPicture(const Section& section, const char* state, const std::string& lang) {
@@ -31,6 +28,24 @@ gv::Sprite* sectionPicture(const Section& section, const char* state, const std:
 }
 
 }  // namespace
+
+using Bar = CB_GlobalMenuNode;
+
+// The section buttons in section order, as kSections lists them.
+const LayoutBindings<Bar> Bar::kBindings{
+    .members = {{"btnLive", &Bar::buttons_, 0},
+                {"btnGoods", &Bar::buttons_, 1},
+                {"btnStory", &Bar::buttons_, 2},
+                {"btnShop", &Bar::buttons_, 3},
+                {"btnSetting", &Bar::buttons_, 4},
+                {"btnCover", &Bar::btnCover_}},
+    .menuHandlers = {{"btnLiveCallback", &Bar::btnLiveCallback},
+                     {"btnGoodsCallback", &Bar::btnGoodsCallback},
+                     {"btnStoryCallback", &Bar::btnStoryCallback},
+                     {"btnShopCallback", &Bar::btnShopCallback},
+                     {"btnSettingCallback", &Bar::btnSettingCallback},
+                     {"btnCoverCallback", &Bar::btnCoverCallback}},
+};
 
 CB_GlobalMenuNode* CB_GlobalMenuNode::addTo(gv::Node* screen) {
     auto* bar =
@@ -42,29 +57,6 @@ CB_GlobalMenuNode* CB_GlobalMenuNode::addTo(gv::Node* screen) {
     bar->setPosition(0, -centringOffset().y);
     screen->addChild(bar);
     return bar;
-}
-
-bool CB_GlobalMenuNode::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                       gv::Node* node) {
-    if (target != this) return false;
-    for (std::size_t i = 0; i < kSections.size(); ++i)
-        if (memberName == kSections[i].member)
-            return gv::bindMember(buttons_[i], node, memberName, kOwner);
-    if (memberName == "btnCover") return gv::bindMember(btnCover_, node, memberName, kOwner);
-    return false;
-}
-
-gv::MenuItem::Callback CB_GlobalMenuNode::onResolveMenuItemSelector(gv::Ref*,
-                                                                    const std::string& name) {
-    if (name == "btnLiveCallback") return [this](gv::Ref* sender) { btnLiveCallback(sender); };
-    if (name == "btnGoodsCallback") return [this](gv::Ref* sender) { btnGoodsCallback(sender); };
-    if (name == "btnStoryCallback") return [this](gv::Ref* sender) { btnStoryCallback(sender); };
-    if (name == "btnShopCallback") return [this](gv::Ref* sender) { btnShopCallback(sender); };
-    if (name == "btnSettingCallback")
-        return [this](gv::Ref* sender) { btnSettingCallback(sender); };
-    // The cover blocks the bar while a screen plays something of its own.
-    if (name == "btnCoverCallback") return [](gv::Ref*) {};
-    return {};
 }
 
 // The section names are written on the buttons, so each language has its own

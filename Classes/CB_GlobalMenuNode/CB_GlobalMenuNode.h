@@ -5,21 +5,18 @@
 
 #include <array>
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "ui/Menu.h"
 
 namespace glintvale {
 
-class CB_GlobalMenuNode : public ScreenLayer {
+class CB_GlobalMenuNode : public Screen<CB_GlobalMenuNode> {
 public:
-    static CB_GlobalMenuNode* create() { return gv::createAutoreleased<CB_GlobalMenuNode>(); }
+    static const LayoutBindings<CB_GlobalMenuNode> kBindings;
     // Reads the bar and adds it along the bottom edge of `screen` (a screen
     // already centred on the design area); null when its layout is missing.
     static CB_GlobalMenuNode* addTo(gv::Node* screen);
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 
     // 1 live, 2 goods, 3 story, 4 shop, 5 settings: that button is disabled,
@@ -38,6 +35,8 @@ public:
     void btnStoryCallback(gv::Ref* sender);
     void btnShopCallback(gv::Ref* sender);
     void btnSettingCallback(gv::Ref* sender);
+    // The cover blocks the bar while a screen plays something of its own.
+    void btnCoverCallback(gv::Ref*) {}
 
 private:
     // One per section, in section order.
@@ -45,6 +44,6 @@ private:
     gv::RefPtr<gv::MenuItemImage> btnCover_;
 };
 
-class CB_GlobalMenuNodeLoader : public ScreenLoader<CB_GlobalMenuNode> {};
+using CB_GlobalMenuNodeLoader = ScreenLoader<CB_GlobalMenuNode>;
 
 }  // namespace glintvale

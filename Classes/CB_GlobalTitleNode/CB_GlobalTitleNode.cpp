@@ -11,7 +11,6 @@
 namespace glintvale {
 
 namespace {
-constexpr const char* kName = "CB_GlobalTitleNode";
 constexpr float kAttentionX = -80;
 const gv::Size kActionButtonSize{80, 34};
 // A long title shrinks to fit between the two buttons.
@@ -52,39 +51,24 @@ Destination leftDestination(int mode) {
 }
 }  // namespace
 
-bool CB_GlobalTitleNode::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                        gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "barColor") return gv::bindMember(barColor_, node, memberName, kName);
-    if (memberName == "stripe1Sprite")
-        return gv::bindMember(stripe1Sprite_, node, memberName, kName);
-    if (memberName == "stripe2Sprite")
-        return gv::bindMember(stripe2Sprite_, node, memberName, kName);
-    if (memberName == "titleLabel") return gv::bindMember(titleLabel_, node, memberName, kName);
-    if (memberName == "titleText") return gv::bindMember(titleText_, node, memberName, kName);
-    if (memberName == "haveNumText") return gv::bindMember(haveNumText_, node, memberName, kName);
-    if (memberName == "leftBtnNode") return gv::bindMember(leftBtnNode_, node, memberName, kName);
-    if (memberName == "rightBtnNode") return gv::bindMember(rightBtnNode_, node, memberName, kName);
-    if (memberName == "btnLeft") return gv::bindMember(btnLeft_, node, memberName, kName);
-    if (memberName == "btnRight") return gv::bindMember(btnRight_, node, memberName, kName);
-    if (memberName == "btnStory") return gv::bindMember(btnStory_, node, memberName, kName);
-    if (memberName == "attentionSpr") return gv::bindMember(attentionSpr_, node, memberName, kName);
-    return false;
-}
+using Title = CB_GlobalTitleNode;
 
-gv::MenuItem::Callback CB_GlobalTitleNode::onResolveMenuItemSelector(gv::Ref* target,
-                                                                     const std::string& name) {
-    if (target == this && name == "btnLeftCallback")
-        return [this](gv::Ref* sender) { btnLeftCallback(sender); };
-    return {};
-}
-
-gv::ControlButton::Handler CB_GlobalTitleNode::onResolveControlSelector(gv::Ref* target,
-                                                                        const std::string& name) {
-    if (target == this && name == "btnStoryCallback")
-        return [this](gv::Ref* sender) { btnStoryCallback(sender); };
-    return {};
-}
+const LayoutBindings<Title> Title::kBindings{
+    .members = {{"barColor", &Title::barColor_},
+                {"stripe1Sprite", &Title::stripe1Sprite_},
+                {"stripe2Sprite", &Title::stripe2Sprite_},
+                {"titleLabel", &Title::titleLabel_},
+                {"titleText", &Title::titleText_},
+                {"haveNumText", &Title::haveNumText_},
+                {"leftBtnNode", &Title::leftBtnNode_},
+                {"rightBtnNode", &Title::rightBtnNode_},
+                {"btnLeft", &Title::btnLeft_},
+                {"btnRight", &Title::btnRight_},
+                {"btnStory", &Title::btnStory_},
+                {"attentionSpr", &Title::attentionSpr_}},
+    .menuHandlers = {{"btnLeftCallback", &Title::btnLeftCallback}},
+    .controlHandlers = {{"btnStoryCallback", &Title::btnStoryCallback}},
+};
 
 void CB_GlobalTitleNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     // The buttons sit at the physical screen edges, however wide the design area.

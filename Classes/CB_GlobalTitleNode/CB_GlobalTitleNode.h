@@ -3,7 +3,7 @@
 // action button at the right one.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "ui/ControlButton.h"
@@ -24,15 +24,10 @@ enum class TitleLeftMode {
 // The action button at the right (0: none; 3 shows nothing either).
 enum class TitleRightMode { None = 0, Paid = 3, StoneShop = 4, Missions = 5 };
 
-class CB_GlobalTitleNode : public ScreenLayer {
+class CB_GlobalTitleNode : public Screen<CB_GlobalTitleNode> {
 public:
-    static CB_GlobalTitleNode* create() { return gv::createAutoreleased<CB_GlobalTitleNode>(); }
+    static const LayoutBindings<CB_GlobalTitleNode> kBindings;
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
-    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
-                                                        const std::string& name) override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 
     // Modes as TitleLeftMode / TitleRightMode; value is kept for the screen.
@@ -63,6 +58,6 @@ private:
     gv::RefPtr<gv::ControlButton> btnStory_;
 };
 
-class CB_GlobalTitleNodeLoader : public ScreenLoader<CB_GlobalTitleNode> {};
+using CB_GlobalTitleNodeLoader = ScreenLoader<CB_GlobalTitleNode>;
 
 }  // namespace glintvale

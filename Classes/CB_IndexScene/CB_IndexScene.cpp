@@ -30,7 +30,6 @@ constexpr int kOverlayId = 22;
 constexpr int kFaceId = 0;   // + position
 constexpr int kBodyId = 10;  // + position
 constexpr int kOfferZ = 102;
-constexpr int kHeartZ = 100;
 constexpr const char* kWaitLoop = "wait_1_loop";
 
 // Body pictures follow the costume (see costumePicture).
@@ -41,6 +40,56 @@ gv::PictureResolver costumeResolver(const std::string& costume) {
     };
 }
 }  // namespace
+
+using Home = CB_IndexScene;
+
+const LayoutBindings<Home> Home::kBindings{
+    .members = {{"visitorNode", &Home::visitorNode_},
+                {"heartNode", &Home::heartNode_},
+                {"fukidashiNode", &Home::fukidashiNode_},
+                {"backgroundNode", &Home::backgroundNode_},
+                {"backgroundSubNode", &Home::backgroundSubNode_},
+                {"characterNode", &Home::characterNode_},
+                {"effectNode", &Home::effectNode_},
+                {"uiLiveNode", &Home::uiLiveNode_},
+                {"uiWaitNode", &Home::uiWaitNode_},
+                {"btnLiveNode", &Home::btnLiveNode_},
+                {"btnFeverNode", &Home::btnFeverNode_},
+                {"btnPRNode", &Home::btnPRNode_},
+                {"character1Node", &Home::characterNodes_, 0},
+                {"character2Node", &Home::characterNodes_, 1},
+                {"character3Node", &Home::characterNodes_, 2},
+                {"character4Node", &Home::characterNodes_, 3},
+                {"character5Node", &Home::characterNodes_, 4},
+                {"btnPR", &Home::btnPR_},
+                {"btnFever", &Home::btnFever_},
+                {"btnStart", &Home::btnStart_},
+                {"btnTwitter", &Home::btnTwitter_},
+                {"btnCostume", &Home::btnCostume_},
+                {"btnStage", &Home::btnStage_},
+                {"btnFukidashi1", &Home::btnFukidashi_, 0},
+                {"btnFukidashi2", &Home::btnFukidashi_, 1},
+                {"btnFukidashi3", &Home::btnFukidashi_, 2},
+                {"btnFukidashi4", &Home::btnFukidashi_, 3},
+                {"btnFukidashi5", &Home::btnFukidashi_, 4},
+                {"lifeText", &Home::lifeText_},
+                {"recoverLifeText", &Home::recoverLifeText_},
+                {"recoverFeverText", &Home::recoverFeverText_},
+                {"fukidashiText", &Home::fukidashiText_},
+                {"btnStartBreak", &Home::btnStartBreak_},
+                {"backgroundSprite", &Home::backgroundSprite_}},
+    .menuHandlers = {{"btnPRCallback", &Home::btnPRCallback},
+                     {"btnFeverCallback", &Home::btnFeverCallback},
+                     {"btnStartCallback", &Home::btnStartCallback},
+                     {"btnTwitterCallback", &Home::btnTwitterCallback},
+                     {"btnCostumeCallback", &Home::btnCostumeCallback},
+                     {"btnStageCallback", &Home::btnStageCallback},
+                     {"btnFukidashi1Callback", &Home::btnFukidashiCallback},
+                     {"btnFukidashi2Callback", &Home::btnFukidashiCallback},
+                     {"btnFukidashi3Callback", &Home::btnFukidashiCallback},
+                     {"btnFukidashi4Callback", &Home::btnFukidashiCallback},
+                     {"btnFukidashi5Callback", &Home::btnFukidashiCallback}},
+};
 
 CB_IndexScene::~CB_IndexScene() {
     if (gLiveInstance == this) gLiveInstance = nullptr;
@@ -54,79 +103,6 @@ bool CB_IndexScene::init() {
     if (!ScreenLayer::init()) return false;
     gv::srand48(gv::Clock::nowSeconds());
     return true;
-}
-
-bool CB_IndexScene::onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) {
-    if (target != this) return false;
-    static const char* kScreen = "CB_IndexScene";
-    const std::map<std::string, gv::RefPtr<gv::Node>*> nodes = {
-        {"visitorNode", &visitorNode_},
-        {"heartNode", &heartNode_},
-        {"fukidashiNode", &fukidashiNode_},
-        {"backgroundNode", &backgroundNode_},
-        {"backgroundSubNode", &backgroundSubNode_},
-        {"characterNode", &characterNode_},
-        {"effectNode", &effectNode_},
-        {"uiLiveNode", &uiLiveNode_},
-        {"uiWaitNode", &uiWaitNode_},
-        {"btnLiveNode", &btnLiveNode_},
-        {"btnFeverNode", &btnFeverNode_},
-        {"btnPRNode", &btnPRNode_},
-        {"character1Node", &characterNodes_[0]},
-        {"character2Node", &characterNodes_[1]},
-        {"character3Node", &characterNodes_[2]},
-        {"character4Node", &characterNodes_[3]},
-        {"character5Node", &characterNodes_[4]}};
-    if (auto it = nodes.find(memberName); it != nodes.end())
-        return gv::bindMember(*it->second, node, memberName, kScreen);
-    const std::map<std::string, gv::RefPtr<gv::MenuItemImage>*> buttons = {
-        {"btnPR", &btnPR_},
-        {"btnFever", &btnFever_},
-        {"btnStart", &btnStart_},
-        {"btnTwitter", &btnTwitter_},
-        {"btnCostume", &btnCostume_},
-        {"btnStage", &btnStage_},
-        {"btnFukidashi1", &btnFukidashi_[0]},
-        {"btnFukidashi2", &btnFukidashi_[1]},
-        {"btnFukidashi3", &btnFukidashi_[2]},
-        {"btnFukidashi4", &btnFukidashi_[3]},
-        {"btnFukidashi5", &btnFukidashi_[4]}};
-    if (auto it = buttons.find(memberName); it != buttons.end())
-        return gv::bindMember(*it->second, node, memberName, kScreen);
-    if (memberName == "lifeText") return gv::bindMember(lifeText_, node, memberName, kScreen);
-    if (memberName == "recoverLifeText")
-        return gv::bindMember(recoverLifeText_, node, memberName, kScreen);
-    if (memberName == "recoverFeverText")
-        return gv::bindMember(recoverFeverText_, node, memberName, kScreen);
-    if (memberName == "fukidashiText")
-        return gv::bindMember(fukidashiText_, node, memberName, kScreen);
-    if (memberName == "btnStartBreak")
-        return gv::bindMember(btnStartBreak_, node, memberName, kScreen);
-    if (memberName == "backgroundSprite")
-        return gv::bindMember(backgroundSprite_, node, memberName, kScreen);
-    return false;
-}
-
-gv::MenuItem::Callback CB_IndexScene::onResolveMenuItemSelector(gv::Ref* target,
-                                                                const std::string& name) {
-    if (target != this) return {};
-    using Handler = void (CB_IndexScene::*)(gv::Ref*);
-    static const std::map<std::string, Handler> handlers = {
-        {"btnPRCallback", &CB_IndexScene::btnPRCallback},
-        {"btnFeverCallback", &CB_IndexScene::btnFeverCallback},
-        {"btnStartCallback", &CB_IndexScene::btnStartCallback},
-        {"btnTwitterCallback", &CB_IndexScene::btnTwitterCallback},
-        {"btnCostumeCallback", &CB_IndexScene::btnCostumeCallback},
-        {"btnStageCallback", &CB_IndexScene::btnStageCallback},
-        {"btnFukidashi1Callback", &CB_IndexScene::btnFukidashiCallback},
-        {"btnFukidashi2Callback", &CB_IndexScene::btnFukidashiCallback},
-        {"btnFukidashi3Callback", &CB_IndexScene::btnFukidashiCallback},
-        {"btnFukidashi4Callback", &CB_IndexScene::btnFukidashiCallback},
-        {"btnFukidashi5Callback", &CB_IndexScene::btnFukidashiCallback}};
-    auto it = handlers.find(name);
-    if (it == handlers.end()) return {};
-    Handler handler = it->second;
-    return [this, handler](gv::Ref* sender) { (this->*handler)(sender); };
 }
 
 // The first-visit hint, or the daily bonus on a new calendar day (and once

@@ -15,7 +15,7 @@
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "anim/AnimationNode.h"
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "app/stage/Audience.h"
 #include "app/stage/Fever.h"
 #include "app/stage/Hearts.h"
@@ -27,18 +27,16 @@
 
 namespace glintvale {
 
-class CB_IndexScene : public ScreenLayer, public gv::AnimationListener {
+class CB_IndexScene : public Screen<CB_IndexScene>, public gv::AnimationListener {
 public:
-    static CB_IndexScene* create() { return gv::createAutoreleased<CB_IndexScene>(); }
+    static const LayoutBindings<CB_IndexScene> kBindings;
+
     ~CB_IndexScene() override;
     bool init() override;
     // The home stage on screen now, if any: the application's pause and
     // resume steps act on it.
     static CB_IndexScene* liveInstance();
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -159,6 +157,6 @@ private:
     stage::Fever fever_;
 };
 
-class CB_IndexSceneLoader : public ScreenLoader<CB_IndexScene> {};
+using CB_IndexSceneLoader = ScreenLoader<CB_IndexScene>;
 
 }  // namespace glintvale

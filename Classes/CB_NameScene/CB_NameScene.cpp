@@ -17,36 +17,21 @@
 namespace glintvale {
 
 namespace {
-constexpr const char* kName = "CB_NameScene";
 constexpr int kMostCharacters = 16;
 const gv::Size kBoxSize{150, 40};
 const gv::Color3B kBoxTextColour{77, 77, 77};
 }  // namespace
 
-bool CB_NameScene::onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "popupNode") return gv::bindMember(popupNode_, node, memberName, kName);
-    if (memberName == "popupText") return gv::bindMember(popupText_, node, memberName, kName);
-    if (memberName == "firstText") return gv::bindMember(firstText_, node, memberName, kName);
-    if (memberName == "lastText") return gv::bindMember(lastText_, node, memberName, kName);
-    if (memberName == "btnOk") return gv::bindMember(btnOk_, node, memberName, kName);
-    if (memberName == "btnAuto") return gv::bindMember(btnAuto_, node, memberName, kName);
-    return false;
-}
-
-gv::MenuItem::Callback CB_NameScene::onResolveMenuItemSelector(gv::Ref* target,
-                                                               const std::string& name) {
-    if (target != this) return {};
-    if (name == "btnOkCallback") return [this](gv::Ref* sender) { btnOkCallback(sender); };
-    return {};
-}
-
-gv::ControlButton::Handler CB_NameScene::onResolveControlSelector(gv::Ref* target,
-                                                                  const std::string& name) {
-    if (target != this) return {};
-    if (name == "btnAutoCallback") return [this](gv::Ref* sender) { btnAutoCallback(sender); };
-    return {};
-}
+const LayoutBindings<CB_NameScene> CB_NameScene::kBindings{
+    .members = {{"popupNode", &CB_NameScene::popupNode_},
+                {"popupText", &CB_NameScene::popupText_},
+                {"firstText", &CB_NameScene::firstText_},
+                {"lastText", &CB_NameScene::lastText_},
+                {"btnOk", &CB_NameScene::btnOk_},
+                {"btnAuto", &CB_NameScene::btnAuto_}},
+    .menuHandlers = {{"btnOkCallback", &CB_NameScene::btnOkCallback}},
+    .controlHandlers = {{"btnAutoCallback", &CB_NameScene::btnAutoCallback}},
+};
 
 gv::EditBox* CB_NameScene::makeBox(const char* nodeName, float y, int tag) {
     auto* box =

@@ -2,7 +2,7 @@
 // to the character list, and settings mode, which returns to the settings.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "scene/Label.h"
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
@@ -10,15 +10,10 @@
 
 namespace glintvale {
 
-class CB_NameScene : public ScreenLayer, public gv::EditBoxDelegate {
+class CB_NameScene : public Screen<CB_NameScene>, public gv::EditBoxDelegate {
 public:
-    static CB_NameScene* create() { return gv::createAutoreleased<CB_NameScene>(); }
+    static const LayoutBindings<CB_NameScene> kBindings;
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
-    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
-                                                        const std::string& name) override;
     // mode 1: first run; 0: from the settings.
     void initFunction(int mode);
     int mode() const { return mode_; }
@@ -37,6 +32,6 @@ private:
     gv::RefPtr<gv::EditBox> box1_, box2_;
 };
 
-class CB_NameSceneLoader : public ScreenLoader<CB_NameScene> {};
+using CB_NameSceneLoader = ScreenLoader<CB_NameScene>;
 
 }  // namespace glintvale

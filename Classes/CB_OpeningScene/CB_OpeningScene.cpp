@@ -8,22 +8,15 @@
 
 namespace glintvale {
 
+const LayoutBindings<CB_OpeningScene> CB_OpeningScene::kBindings{
+    .parts = {&CB_OpeningScene::stage_},
+};
+
 bool CB_OpeningScene::init() {
     if (!ScreenLayer::init()) return false;
     gv::srand48(gv::Clock::nowSeconds());
     setTouchEnabled(true);
     return true;
-}
-
-bool CB_OpeningScene::onAssignMember(gv::Ref* target, const std::string& memberName,
-                                     gv::Node* node) {
-    return target == this && stage_.assignMember(memberName, node);
-}
-
-gv::ControlButton::Handler CB_OpeningScene::onResolveControlSelector(gv::Ref* target,
-                                                                     const std::string& name) {
-    if (target != this) return {};
-    return stage_.resolveControl(name);
 }
 
 void CB_OpeningScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {

@@ -2,19 +2,17 @@
 // name entry. A story screen without header, menu bar, saving or love points.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "app/story/StoryStage.h"
 
 namespace glintvale {
 
-class CB_OpeningScene : public ScreenLayer {
+class CB_OpeningScene : public Screen<CB_OpeningScene> {
 public:
-    static CB_OpeningScene* create() { return gv::createAutoreleased<CB_OpeningScene>(); }
-    bool init() override;
+    // Everything is the story stage's.
+    static const LayoutBindings<CB_OpeningScene> kBindings;
 
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::ControlButton::Handler onResolveControlSelector(gv::Ref* target,
-                                                        const std::string& name) override;
+    bool init() override;
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
     bool onTouchBegan(const gv::Touch& touch) override;
     void onTouchEnded(const gv::Touch& touch) override;
@@ -27,9 +25,9 @@ public:
     StoryStage& stage() { return stage_; }
 
 private:
-    StoryStage stage_{"CB_OpeningScene"};
+    StoryStage stage_;
 };
 
-class CB_OpeningSceneLoader : public ScreenLoader<CB_OpeningScene> {};
+using CB_OpeningSceneLoader = ScreenLoader<CB_OpeningScene>;
 
 }  // namespace glintvale

@@ -4,6 +4,8 @@
 
 namespace glintvale {
 
+const LayoutBindings<CB_ResumeScene> CB_ResumeScene::kBindings{};
+
 void CB_ResumeScene::onEnterTransitionDidFinish() {
     ScreenLayer::onEnterTransitionDidFinish();
     scheduleOnce(

@@ -3,19 +3,20 @@
 // so everything timed there is read again from the store.
 #pragma once
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 
 namespace glintvale {
 
-class CB_ResumeScene : public ScreenLayer {
+class CB_ResumeScene : public Screen<CB_ResumeScene> {
 public:
-    static CB_ResumeScene* create() { return gv::createAutoreleased<CB_ResumeScene>(); }
+    // The relay's layout is a bare layer: nothing to bind.
+    static const LayoutBindings<CB_ResumeScene> kBindings;
     // Nothing to prepare; the opener calls it after starting the transition.
     void initFunction() {}
     void onEnterTransitionDidFinish() override;
     void endFadeFunction();
 };
 
-class CB_ResumeSceneLoader : public ScreenLoader<CB_ResumeScene> {};
+using CB_ResumeSceneLoader = ScreenLoader<CB_ResumeScene>;
 
 }  // namespace glintvale

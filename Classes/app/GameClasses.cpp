@@ -1,4 +1,5 @@
-// The catalogue of the game's screen classes.
+// The game's screen, bar and window classes: each is registered here once,
+// under the name its type gives it.
 #include "CB_AdWindowNode/CB_AdWindowNode.h"
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
 #include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
@@ -12,24 +13,25 @@
 #include "CB_OpeningScene/CB_OpeningScene.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
 #include "app/Navigation.h"
-#include "layout/NodeLoader.h"
 
 namespace glintvale {
 
+namespace {
+template <class... Loaders>
+void addAll() {
+    (ScreenCatalogue::add<Loaders>(), ...);
+}
+}  // namespace
+
 void registerGameClasses() {
-    ScreenCatalogue::add("CB_IndexScene", CB_IndexSceneLoader::loader);
-    ScreenCatalogue::add("CB_ResumeScene", CB_ResumeSceneLoader::loader);
-    ScreenCatalogue::add("CB_OpeningScene", CB_OpeningSceneLoader::loader);
-    ScreenCatalogue::add("CB_NameScene", CB_NameSceneLoader::loader);
-    ScreenCatalogue::add("CB_CharacterListScene", CB_CharacterListSceneLoader::loader);
-    ScreenCatalogue::add("CB_CharacterInfoScene", CB_CharacterInfoSceneLoader::loader);
-    auto& shared = gv::NodeLoaderLibrary::shared();
-    shared.registerNodeLoader("CB_GlobalHeaderNode", CB_GlobalHeaderNodeLoader::loader());
-    shared.registerNodeLoader("CB_GlobalMenuNode", CB_GlobalMenuNodeLoader::loader());
-    shared.registerNodeLoader("CB_GlobalTitleNode", CB_GlobalTitleNodeLoader::loader());
-    shared.registerNodeLoader("CB_AdWindowNode", CB_AdWindowNodeLoader::loader());
-    shared.registerNodeLoader("CB_BonusWindowNode", CB_BonusWindowNodeLoader::loader());
-    shared.registerNodeLoader("CB_GetItemWindowNode", CB_GetItemWindowNodeLoader::loader());
+    addAll<
+        // screens
+        CB_IndexSceneLoader, CB_ResumeSceneLoader, CB_OpeningSceneLoader, CB_NameSceneLoader,
+        CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader,
+        // bars
+        CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
+        // windows
+        CB_AdWindowNodeLoader, CB_BonusWindowNodeLoader, CB_GetItemWindowNodeLoader>();
 }
 
 }  // namespace glintvale

@@ -6,20 +6,10 @@
 
 namespace glintvale {
 
-bool ModalWindow::onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) {
-    if (target != this) return false;
-    if (memberName == "popupNode")
-        return gv::bindMember(popupNode_, node, memberName, windowName());
-    if (memberName == "btnCover") return gv::bindMember(btnCover_, node, memberName, windowName());
-    return false;
-}
-
-gv::MenuItem::Callback ModalWindow::onResolveMenuItemSelector(gv::Ref* target,
-                                                              const std::string& name) {
-    if (target == this && name == "btnCoverCallback")
-        return [this](gv::Ref* sender) { btnCoverCallback(sender); };
-    return {};
-}
+const LayoutBindings<ModalWindow> ModalWindow::kBindings{
+    .members = {{"popupNode", &ModalWindow::popupNode_}, {"btnCover", &ModalWindow::btnCover_}},
+    .menuHandlers = {{"btnCoverCallback", &ModalWindow::btnCoverCallback}},
+};
 
 void ModalWindow::popInFunction(float delaySeconds, const char* soundBefore) {
     if (!popupNode_) return;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "ui/Menu.h"
 
 namespace glintvale {
@@ -14,11 +14,9 @@ namespace glintvale {
 // The z-order a calling screen puts a window at.
 inline constexpr int kWindowZ = 110;
 
-class ModalWindow : public ScreenLayer {
+class ModalWindow : public Screen<ModalWindow> {
 public:
-    bool onAssignMember(gv::Ref* target, const std::string& memberName, gv::Node* node) override;
-    gv::MenuItem::Callback onResolveMenuItemSelector(gv::Ref* target,
-                                                     const std::string& name) override;
+    static const LayoutBindings<ModalWindow> kBindings;
 
     void btnCoverCallback(gv::Ref*) {}
     gv::Node* popupNode() const { return popupNode_.get(); }
@@ -29,8 +27,6 @@ protected:
     void popInFunction(float delaySeconds, const char* soundBefore = nullptr);
     // The closing button's handler: disabled while it runs, click, window hidden.
     void closeFunction(gv::Ref* button);
-    // The class name for log lines about its members.
-    virtual const char* windowName() const = 0;
 
 private:
     gv::RefPtr<gv::Node> popupNode_;

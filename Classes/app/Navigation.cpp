@@ -18,8 +18,9 @@ std::map<std::string, ScreenCatalogue::LoaderFactory>& catalogue() {
 }
 }  // namespace
 
-void ScreenCatalogue::add(const std::string& className, LoaderFactory factory) {
-    catalogue()[className] = std::move(factory);
+void ScreenCatalogue::add(const std::string& className, const LoaderFactory& factory) {
+    catalogue()[className] = factory;
+    gv::NodeLoaderLibrary::shared().registerNodeLoader(className, factory());
 }
 
 ScreenCatalogue::LoaderFactory ScreenCatalogue::find(const std::string& className) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Screen.h"
 #include "core/Geometry.h"
 #include "layout/NodeLoader.h"
 #include "scene/Node.h"
@@ -15,16 +16,22 @@ namespace glintvale {
 
 enum class ScreenMove { Replace, Push, Pop };
 
-// The loader factories of the screen classes, by class name.
+// The loader factories of the game's classes, by class name.
 class ScreenCatalogue {
 public:
     using LoaderFactory = std::function<std::unique_ptr<gv::NodeLoader>()>;
-    static void add(const std::string& className, LoaderFactory factory);
+    // Registers a class under its name, both here (showScreen builds screens
+    // from the catalogue) and in the shared loader library (which reads bars,
+    // windows and effects into a screen).
+    template <class Loader>
+    static void add() {
+        add(screenClassName<typename Loader::ScreenType>(), &Loader::loader);
+    }
+    static void add(const std::string& className, const LoaderFactory& factory);
     static LoaderFactory find(const std::string& className);
 };
 
-// Registers every screen, bar and window class (the catalogue for screens,
-// the shared loader library for bars, windows and effects). Idempotent.
+// Registers every screen, bar and window class. Idempotent.
 void registerGameClasses();
 
 // ((design width − 320) × 0.5, (design height − 480) × 0.5).

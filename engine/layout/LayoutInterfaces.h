@@ -39,15 +39,16 @@ public:
     virtual void onNodeLoaded(Node* node, NodeLoader* loader) = 0;
 };
 
-// Writes the one line about a member of the wrong kind.
-void logWrongMemberKind(const char* owner, const std::string& memberName,
+// Writes the one line about a member of the wrong kind, naming the owner's
+// class.
+void logWrongMemberKind(const Ref* owner, const std::string& memberName,
                         const std::type_info& expected, const Node* found);
 
 // The body of a member assigner's match: stores `node` in `slot` when it is a
 // T, otherwise logs the mismatch and stores null. Always reports the member
 // as handled.
 template <class T>
-bool bindMember(RefPtr<T>& slot, Node* node, const std::string& memberName, const char* owner) {
+bool bindMember(RefPtr<T>& slot, Node* node, const std::string& memberName, const Ref* owner) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed && node) logWrongMemberKind(owner, memberName, typeid(T), node);
     slot = typed;

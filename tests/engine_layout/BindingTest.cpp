@@ -20,9 +20,9 @@ public:
     bool onAssignMember(Ref* target, const std::string& name, Node* node) override {
         EXPECT_EQ(target, this);
         assigned.push_back(name);
-        if (name == "star") return bindMember(star, node, name, "TestScreen");
-        if (name == "btnOk") return bindMember(btnOk, node, name, "TestScreen");
-        if (name == "btnYes") return bindMember(btnYes, node, name, "TestScreen");
+        if (name == "star") return bindMember(star, node, name, this);
+        if (name == "btnOk") return bindMember(btnOk, node, name, this);
+        if (name == "btnYes") return bindMember(btnYes, node, name, this);
         return false;
     }
     MenuItem::Callback onResolveMenuItemSelector(Ref* target, const std::string& name) override {

@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "app/HostBridge.h"
 #include "app/Navigation.h"
-#include "app/ScreenLayer.h"
+#include "app/Screen.h"
 #include "audio/AudioEngine.h"
 #include "audio/RecordingBackend.h"
 #include "core/Clock.h"

@@ -19,8 +19,6 @@ namespace {
 constexpr int kShakeTag = 0x5348;  // the shake's action on the screen
 }
 
-StoryStage::StoryStage(std::string screenName) : screenName_(std::move(screenName)) {}
-
 StoryStage::~StoryStage() {
     // The slot animations must not report to a stage that is gone.
     for (Slot& slot : slots_)
@@ -30,36 +28,31 @@ StoryStage::~StoryStage() {
                 anim->setListener(nullptr);
 }
 
-bool StoryStage::assignMember(const std::string& memberName, gv::Node* node) {
-    const char* owner = screenName_.c_str();
-    static const std::array<const char*, 3> kSlotNames{"chara1Node", "chara2Node", "chara3Node"};
-    for (std::size_t i = 0; i < kSlotNames.size(); ++i)
-        if (memberName == kSlotNames[i])
-            return gv::bindMember(slots_[i].node, node, memberName, owner);
-    static const std::array<const char*, 3> kButtonNames{"btnSelect1", "btnSelect2", "btnSelect3"};
-    for (std::size_t i = 0; i < kButtonNames.size(); ++i)
-        if (memberName == kButtonNames[i])
-            return gv::bindMember(btnSelect_[i], node, memberName, owner);
-    if (memberName == "scriptText") return gv::bindMember(scriptText_, node, memberName, owner);
-    if (memberName == "scriptFullText")
-        return gv::bindMember(scriptFullText_, node, memberName, owner);
-    if (memberName == "nameText") return gv::bindMember(nameText_, node, memberName, owner);
-    if (memberName == "scriptNode") return gv::bindMember(scriptNode_, node, memberName, owner);
-    if (memberName == "scriptFullNode")
-        return gv::bindMember(scriptFullNode_, node, memberName, owner);
-    if (memberName == "bgNode") return gv::bindMember(bgNode_, node, memberName, owner);
-    if (memberName == "exNode") return gv::bindMember(exNode_, node, memberName, owner);
-    if (memberName == "effectNode") return gv::bindMember(effectNode_, node, memberName, owner);
-    if (memberName == "selectNode") return gv::bindMember(selectNode_, node, memberName, owner);
-    return false;
+const LayoutBindings<StoryStage> StoryStage::kBindings{
+    .members = {{"chara1Node", [](StoryStage& s) -> auto& {return s.slots_[0].node;
+}  // namespace glintvale
 }
-
-gv::ControlButton::Handler StoryStage::resolveControl(const std::string& name) {
-    if (name == "btnSelect1Callback" || name == "btnSelect2Callback" ||
-        name == "btnSelect3Callback")
-        return [this](gv::Ref* sender) { btnSelectCallback(sender); };
-    return {};
+, {"chara2Node", [](StoryStage& s) -> auto& {return s.slots_[1].node;
 }
+}
+, {"chara3Node", [](StoryStage& s) -> auto& {return s.slots_[2].node;
+}
+}
+, {"btnSelect1", &StoryStage::btnSelect_, 0}, {"btnSelect2", &StoryStage::btnSelect_, 1},
+    {"btnSelect3", &StoryStage::btnSelect_, 2}, {"scriptText", &StoryStage::scriptText_},
+    {"scriptFullText", &StoryStage::scriptFullText_}, {"nameText", &StoryStage::nameText_},
+    {"scriptNode", &StoryStage::scriptNode_}, {"scriptFullNode", &StoryStage::scriptFullNode_},
+    {"bgNode", &StoryStage::bgNode_}, {"exNode", &StoryStage::exNode_},
+    {"effectNode", &StoryStage::effectNode_}, {
+    "selectNode", &StoryStage::selectNode_
+}
+}
+,
+    .controlHandlers = {{"btnSelect1Callback", &StoryStage::btnSelectCallback},
+                        {"btnSelect2Callback", &StoryStage::btnSelectCallback},
+                        {"btnSelect3Callback", &StoryStage::btnSelectCallback}},
+}
+;
 
 void StoryStage::start(gv::Node* screen, StoryOptions options, std::function<void()> onEnd) {
     screen_ = screen;

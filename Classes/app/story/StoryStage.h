@@ -11,6 +11,7 @@
 #include <string>
 
 #include "anim/AnimationNode.h"
+#include "app/Screen.h"
 #include "app/story/StoryInterpreter.h"
 #include "core/Ref.h"
 #include "scene/Label.h"
@@ -20,16 +21,14 @@ namespace glintvale {
 
 class StoryStage : public StoryView, public gv::AnimationListener {
 public:
-    // `screenName` names the screen in binding log lines.
-    explicit StoryStage(std::string screenName);
+    // The story layout's members and the choice buttons' handlers, bound
+    // through the screen that holds the stage.
+    static const LayoutBindings<StoryStage> kBindings;
+
+    StoryStage() = default;
     ~StoryStage() override;
     StoryStage(const StoryStage&) = delete;
     StoryStage& operator=(const StoryStage&) = delete;
-
-    // The story layout's members; false for any other name.
-    bool assignMember(const std::string& memberName, gv::Node* node);
-    // "btnSelect1Callback" … "btnSelect3Callback"; empty for other names.
-    gv::ControlButton::Handler resolveControl(const std::string& name);
 
     // Reads the script, places the panels for the design area, hides the
     // choices and the full-screen text and presents the first step.
@@ -78,7 +77,6 @@ private:
     void removeSlotAnimation(Slot& slot);
     gv::Node* pictureParent(StoryPicture which) const;
 
-    std::string screenName_;
     gv::Node* screen_ = nullptr;  // owns this stage
     std::function<void()> onEnd_;
     std::unique_ptr<StoryInterpreter> interpreter_;
