@@ -206,7 +206,7 @@ void CB_CharacterInfoScene::chooseFunction() {
     store.setInt(keys::kSaveHeartNum, 0);
     store.setInt(keys::kNowGoodsPageNum, idol_);
     store.flush();
-    showScreen("CB_IndexScene", ScreenMove::Replace, 0.5f, {}, this, false);
+    showScreen("CB_IndexScene", ScreenMove::ReplaceAll, 0.5f, {}, this, false);
 }
 
 void CB_CharacterInfoScene::btnOkCallback(gv::Ref* sender) {

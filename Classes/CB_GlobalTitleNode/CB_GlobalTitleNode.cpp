@@ -164,7 +164,7 @@ void CB_GlobalTitleNode::btnLeftCallback(gv::Ref*) {
         showScreen("", ScreenMove::Pop, 0, {}, nullptr, false);
     } else if (Destination to = leftDestination(leftMode_); to.screen) {
         leaving =
-            showScreen(to.screen, ScreenMove::Replace, to.fade, {}, nullptr, false) != nullptr;
+            showScreen(to.screen, ScreenMove::ReplaceAll, to.fade, {}, nullptr, false) != nullptr;
     }
     gv::AudioEngine::instance().playEffect(kClickSound);
     // The button stays disabled while its screen leaves; a destination that

@@ -7,7 +7,7 @@
 namespace glintvale {
 
 bool changeContents(const std::string& className, gv::Ref* owner) {
-    bool changed = showScreen(className, ScreenMove::Replace, 0.5f, {}, owner, false) != nullptr;
+    bool changed = showScreen(className, ScreenMove::ReplaceAll, 0.5f, {}, owner, false) != nullptr;
     gv::AudioEngine::instance().playEffect(kClickSound);
     return changed;
 }

@@ -1,5 +1,5 @@
-// Screen changes started from the header and the menu bar: a replace with a
-// 0.5 s fade and the click sound.
+// Screen changes started from the header and the menu bar: every screen is
+// replaced (pushed ones too) with a 0.5 s fade and the click sound.
 #pragma once
 
 #include <string>

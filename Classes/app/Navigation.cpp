@@ -62,10 +62,17 @@ gv::Node* showScreen(const std::string& className, ScreenMove how, float fadeSec
         scene->addChild(screen);
         screen->setPosition(screen->position() + centringOffset());
         gv::Scene* shown = fadeSeconds > 0 ? gv::TransitionFade::create(fadeSeconds, scene) : scene;
-        if (how == ScreenMove::Replace)
-            director.replaceScene(shown);
-        else
-            director.pushScene(shown);
+        switch (how) {
+            case ScreenMove::Replace:
+                director.replaceScene(shown);
+                break;
+            case ScreenMove::ReplaceAll:
+                director.replaceAllScenes(shown);
+                break;
+            default:
+                director.pushScene(shown);
+                break;
+        }
     }
     if (playClick) gv::AudioEngine::instance().playEffect(kClickSound);
     return screen;

@@ -14,7 +14,8 @@
 
 namespace glintvale {
 
-enum class ScreenMove { Replace, Push, Pop };
+// ReplaceAll also drops the screens pushed under the current one.
+enum class ScreenMove { Replace, ReplaceAll, Push, Pop };
 
 // The loader factories of the game's classes, by class name.
 class ScreenCatalogue {

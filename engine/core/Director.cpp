@@ -72,6 +72,17 @@ void Director::replaceScene(Scene* scene) {
     nextScene_ = scene;
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+    if (!scene) return;
+    // The covered scenes left the stage when they were covered; they go for
+    // good now.
+    while (sceneStack_.size() > 1) {
+        sceneStack_.front()->cleanup();
+        sceneStack_.erase(sceneStack_.begin());
+    }
+    replaceScene(scene);
+}
+
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     if (auto* t = dynamic_cast<TransitionFade*>(scene)) t->setCleansUpOutScene(false);

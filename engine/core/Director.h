@@ -47,6 +47,9 @@ public:
     // --- scenes ---------------------------------------------------------------
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
+    // Replaces the running scene and drops every scene pushed under it, so
+    // `scene` is the only one left.
+    void replaceAllScenes(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
     Scene* runningScene() const { return runningScene_.get(); }

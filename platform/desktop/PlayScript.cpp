@@ -293,6 +293,9 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         gv::Node* screen = gv::Director::screenOf(shownScene());
         found = screen ? screenClassName(screen) : "no screen";
         holds = found == args;
+    } else if (what == "screens") {
+        found = std::to_string(gv::Director::instance().sceneStackSize());
+        holds = found == args;
     } else if (what == "store") {
         auto [key, value] = splitWord(args);
         if (key.empty()) return "expect store takes KEY VALUE";

@@ -86,6 +86,27 @@ TEST_F(DirectorTest, PushKeepsTheOpenerAndPopReturnsToIt) {
     EXPECT_EQ(director.sceneStackSize(), 1u);
 }
 
+TEST_F(DirectorTest, ReplaceAllLeavesOnlyTheNewSceneAndCleansUpTheCovered) {
+    auto& director = Director::instance();
+    director.runWithScene(sceneWith("a"));
+    frames(1);
+    director.pushScene(sceneWith("b"));
+    frames(1);
+    director.pushScene(TransitionFade::create(0.5f, sceneWith("c")));
+    frames(40);
+    ASSERT_EQ(director.sceneStackSize(), 3u);
+    g_events.clear();
+    director.replaceAllScenes(TransitionFade::create(0.5f, sceneWith("d")));
+    frames(40);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.cleanup", "b.cleanup", "d.enter", "c.exit",
+                                                  "c.cleanup", "d.shown"}));
+    EXPECT_EQ(director.sceneStackSize(), 1u);
+    g_events.clear();
+    director.popScene();  // nothing left to go back to
+    frames(1);
+    EXPECT_TRUE(g_events.empty());
+}
+
 TEST_F(DirectorTest, ZeroSecondFadeSwitchesAtTheNextFrame) {
     auto& director = Director::instance();
     director.runWithScene(sceneWith("a"));
