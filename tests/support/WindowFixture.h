@@ -58,6 +58,13 @@ protected:
     T* read(const std::string& className) {
         return dynamic_cast<T*>(readSharedLayout(className + ".ccbi", nullptr));
     }
+    // A screen read from its layout as navigation reads it, not yet shown.
+    template <class T>
+    gv::RefPtr<T> open(const std::string& className) {
+        gv::RefPtr<T> screen(dynamic_cast<T*>(readScreen(className, nullptr)));
+        EXPECT_TRUE(screen) << className;
+        return screen;
+    }
     // A tap at a point of the design area.
     static void tap(gv::Vec2 at) {
         auto& touches = gv::Director::instance().touchDispatcher();
