@@ -44,32 +44,6 @@ function(gv_picture svg name)
   _gv_add_outputs(${GV_RESOURCE_DIR}/hd/${name}.png)
 endfunction()
 
-# gv_sprite_sheet(NAME <out name> GROUP <hd subfolder> SOURCES <svg files>)
-# Renders every SVG and packs them into hd/<GROUP>/<NAME>.png with the frame
-# list hd/<GROUP>/<NAME>.plist; frame names are "<svg name>.png".
-function(gv_sprite_sheet)
-  cmake_parse_arguments(SHEET "" "NAME;GROUP" "SOURCES" ${ARGN})
-  if(NOT SHEET_NAME OR NOT SHEET_GROUP OR NOT SHEET_SOURCES)
-    message(FATAL_ERROR "gv_sprite_sheet needs NAME, GROUP and SOURCES")
-  endif()
-  set(frames)
-  foreach(svg ${SHEET_SOURCES})
-    get_filename_component(svg ${svg} ABSOLUTE)
-    get_filename_component(stem ${svg} NAME_WE)
-    set(png ${CMAKE_CURRENT_BINARY_DIR}/sheets/${SHEET_NAME}/${stem}.png)
-    _gv_rsvg(${svg} ${png})
-    list(APPEND frames ${png})
-  endforeach()
-  set(out ${GV_RESOURCE_DIR}/hd/${SHEET_GROUP}/${SHEET_NAME})
-  add_custom_command(OUTPUT ${out}.png ${out}.plist
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${GV_RESOURCE_DIR}/hd/${SHEET_GROUP}
-    COMMAND gv_sheetpack ${out}.png ${out}.plist ${frames}
-    DEPENDS gv_sheetpack ${frames}
-    COMMENT "Packing sheet hd/${SHEET_GROUP}/${SHEET_NAME}"
-    VERBATIM)
-  _gv_add_outputs(${out}.png ${out}.plist)
-endfunction()
-
 # gv_bitmap_font(NAME <name> SIZE <px> [FONT <ttf>] [BOLD] [OUTLINE <px>]
 #                [CHARS <text>...] [CHARS_FROM <files>...] [RANGES <hex-hex>...])
 # Writes hd/ccbResources/<NAME>.fnt and its pages <NAME>_<n>.png (FONT defaults

@@ -8,6 +8,7 @@
 #include "actions/ActionInterval.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
+#include "app/Idols.h"
 #include "app/Navigation.h"
 #include "app/Screenshot.h"
 #include "app/StoreKeys.h"
@@ -31,7 +32,7 @@ constexpr float kFigureWidth = 165;
 const gv::Size kPictureFrame{150, 245};
 
 std::string picture(int idol, int look) {
-    if (idol == kGroupIdol) return "chara/chara_full_100_1.png";
+    if (idol == idols::kGroup) return "chara/chara_full_100_1.png";
     return "chara/chara_full_" + std::to_string(idol) + "_" + std::to_string(look + 1) + ".png";
 }
 
@@ -105,7 +106,7 @@ bool CB_CharacterInfoScene::init() {
 
 void CB_CharacterInfoScene::onExit() {
     ScreenLayer::onExit();
-    if (mode_ != 1 && gv::KeyValueStore::shared().getInt(keys::kDeleteAd) != 1)
+    if (path_ != EntryPath::FirstRun && gv::KeyValueStore::shared().getInt(keys::kDeleteAd) != 1)
         commands::send(commands::icon1Ad(true));
 }
 
@@ -117,16 +118,16 @@ void CB_CharacterInfoScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     localiseButton(btnNo_.get(), "chara_info_btn_no", lang);
 }
 
-void CB_CharacterInfoScene::initFunction(int idol, int mode) {
+void CB_CharacterInfoScene::initFunction(int idol, EntryPath path) {
     idol_ = idol;
-    mode_ = mode;
+    path_ = path;
     GameApp* app = GameApp::shared();
     auto& store = gv::KeyValueStore::shared();
     const gv::Vec2 offset = centringOffset();
     if (popupNode_) popupNode_->setVisible(false);
     if (btnCover_) btnCover_->setVisible(false);
 
-    if (mode == 2) {
+    if (path == EntryPath::Settings) {
         CB_GlobalMenuNode::addTo(this);
         if (btnChange_) btnChange_->setPosition(42 - offset.x, offset.y + 454);
     } else {
@@ -161,7 +162,7 @@ void CB_CharacterInfoScene::initFunction(int idol, int mode) {
     setFigure(salesText_.get(), std::to_string(store.getInt(keys::characterSales(idol))));
     setFigure(fansText_.get(), std::to_string(store.getInt(keys::characterTotalExp(idol))));
 
-    if (idol == kGroupIdol) {
+    if (idol == idols::kGroup) {
         if (btnChange_) btnChange_->setVisible(false);
         shownLook_ = chosenLook_ = 0;
     } else {
@@ -212,9 +213,9 @@ void CB_CharacterInfoScene::chooseFunction() {
 void CB_CharacterInfoScene::btnOkCallback(gv::Ref* sender) {
     auto* button = dynamic_cast<gv::MenuItem*>(sender);
     if (button) button->setEnabled(false);
-    if (mode_ == 2) {
+    if (path_ == EntryPath::Settings) {
         // A change from the settings also keeps the look on show.
-        if (idol_ != kGroupIdol) {
+        if (idol_ != idols::kGroup) {
             auto& store = gv::KeyValueStore::shared();
             store.setInt(keys::characterFace(idol_), chosenLook_);
         }
@@ -236,7 +237,7 @@ void CB_CharacterInfoScene::btnYesCallback(gv::Ref* sender) {
     if (auto* button = dynamic_cast<gv::MenuItem*>(sender)) button->setEnabled(false);
     chooseFunction();
     click();
-    if (mode_ == 1) {
+    if (path_ == EntryPath::FirstRun) {
         commands::send(commands::admobAd(true));
         commands::send(commands::icon1Ad(true));
     }
@@ -271,14 +272,15 @@ std::string CB_CharacterInfoScene::shareText(bool firstText) const {
 
 void CB_CharacterInfoScene::btnLineCallback(gv::Ref*) {
     commands::send(commands::gaView(view::kCharacterInfoLine));
-    commands::send(commands::line(shareText(mode_ == 1)));
+    commands::send(commands::line(shareText(path_ == EntryPath::FirstRun)));
     click();
 }
 
 void CB_CharacterInfoScene::btnFacebookCallback(gv::Ref*) {
     commands::send(commands::gaView(view::kCharacterInfoFacebook));
     const std::string path = saveScreenShot();
-    commands::send(commands::facebook(shareText(mode_ == 1), path, kGamePageLink));
+    commands::send(
+        commands::facebook(shareText(path_ == EntryPath::FirstRun), path, kGamePageLink));
     click();
 }
 

@@ -2,6 +2,7 @@
 // share buttons and the choice. Pushed over the character list.
 #pragma once
 
+#include "app/EntryPath.h"
 #include "app/Screen.h"
 #include "scene/Label.h"
 #include "ui/ControlButton.h"
@@ -17,8 +18,8 @@ public:
 
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 
-    // idol 1 … 5 or 100; mode 1 first run, 2 from the settings.
-    void initFunction(int idol, int mode);
+    // idol 1 … 5 or 100.
+    void initFunction(int idol, EntryPath path);
 
     void btnChangeCallback(gv::Ref* sender);
     void btnOkCallback(gv::Ref* sender);
@@ -42,7 +43,7 @@ private:
     std::string shareText(bool firstText) const;
     std::string screenshotPath();
 
-    int mode_ = 1;
+    EntryPath path_ = EntryPath::FirstRun;
     int idol_ = 1;
     int shownLook_ = 0;
     int chosenLook_ = 0;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "app/Idols.h"
 #include "app/StoreKeys.h"
 
 namespace glintvale {
 
 bool secondLookUnlocked(const gv::KeyValueStore& store, int idol) {
-    if (idol == kGroupIdol) return false;
+    if (idol == idols::kGroup) return false;
     return store.getInt(keys::characterClear(idol)) >= 1 ||
            store.getInt(keys::comicStory(idol)) == 1;
 }

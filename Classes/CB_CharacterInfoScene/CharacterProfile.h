@@ -5,9 +5,6 @@
 
 namespace glintvale {
 
-// The group entry, shown in the list but not chosen on this platform.
-inline constexpr int kGroupIdol = 100;
-
 // An idol's second look is hers once she has cleared a story or owns her
 // comic; the group has one look only.
 bool secondLookUnlocked(const gv::KeyValueStore& store, int idol);

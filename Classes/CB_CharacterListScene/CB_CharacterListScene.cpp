@@ -7,6 +7,7 @@
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
+#include "app/Idols.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
@@ -19,7 +20,7 @@ namespace glintvale {
 
 namespace {
 // The idol of each button, in button order.
-constexpr std::array<int, 6> kButtonIdols{1, 2, 3, 4, 5, kGroupIdol};
+constexpr const auto& kButtonIdols = idols::kEntries;
 
 // Where the check mark sits in "btnNode" for the chosen idol.
 gv::Vec2 checkPosition(int idol) {
@@ -40,7 +41,7 @@ gv::Vec2 checkPosition(int idol) {
 }
 
 std::string listPicture(const gv::KeyValueStore& store, int idol) {
-    if (idol == kGroupIdol) return "chara/chara_icon_100_1.png";
+    if (idol == idols::kGroup) return "chara/chara_icon_100_1.png";
     return "chara/chara_icon_" + std::to_string(idol) + "_" +
            std::to_string(shownLookOf(store, idol) + 1) + ".png";
 }
@@ -85,11 +86,11 @@ void CB_CharacterListScene::onEnterTransitionDidFinish() {
     gv::TextureCache::instance().removeAllTextures();
 }
 
-void CB_CharacterListScene::initFunction(int mode) {
-    mode_ = mode;
+void CB_CharacterListScene::initFunction(EntryPath path) {
+    path_ = path;
     GameApp* app = GameApp::shared();
     const gv::Vec2 offset = centringOffset();
-    if (mode == 2) {
+    if (path == EntryPath::Settings) {
         if (auto* menuBar = CB_GlobalMenuNode::addTo(this)) menuBar->enableButtonFunction(0);
         CB_GlobalHeaderNode::addTo(this);
         gv::message_box::show(app->LocalizedString("character_info_popup_alert", ""),
@@ -97,15 +98,15 @@ void CB_CharacterListScene::initFunction(int mode) {
     }
     if (auto* titleBar =
             dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this))) {
-        titleBar->initTitleFunction(2, 0, 0,
-                                    app->LocalizedString("global_title_character_select", ""), 255,
-                                    255, 255, 60, 181, 181, 0, 0, 0, 0, 0, 0, 0);
+        titleBar->initTitleFunction(TitleLeftMode::Back, TitleRightMode::None, 0,
+                                    app->LocalizedString("global_title_character_select", ""),
+                                    {255, 255, 255}, {60, 181, 181});
         // No header on the first run: the bar takes the top edge; otherwise it
         // sits under the header.
-        titleBar->setPosition(0, offset.y + (mode == 1 ? 480 : 416));
+        titleBar->setPosition(0, offset.y + (path == EntryPath::FirstRun ? 480 : 416));
         addChild(titleBar);
     }
-    if (mode == 1) {
+    if (path == EntryPath::FirstRun) {
         if (btnNode_) btnNode_->setPosition(160, 243);
         gv::message_box::show(app->LocalizedString("character_first_description", ""),
                               app->LocalizedString("character_first_title", ""));
@@ -119,7 +120,7 @@ void CB_CharacterListScene::initFunction(int mode) {
         const int idol = kButtonIdols[i];
         if (names_[i])
             names_[i]->setString(
-                idol == kGroupIdol
+                idol == idols::kGroup
                     ? "???"
                     : app->LocalizedString("common_character_name_" + std::to_string(idol), ""));
         if (pictureNodes_[i]) {
@@ -143,14 +144,14 @@ void CB_CharacterListScene::btnSelectCallback(gv::Ref* sender) {
     if (!button) return;
     button->setEnabled(false);
     const int idol = button->tag();
-    if (idol == kGroupIdol) {
+    if (idol == idols::kGroup) {
         gv::message_box::show(GameApp::shared()->LocalizedString("character_100_error_android", ""),
                               "");
     } else {
-        const int mode = mode_;
+        const EntryPath path = path_;
         showScreenOf<CB_CharacterInfoScene>(
             "CB_CharacterInfoScene", ScreenMove::Push, 0.5f,
-            [idol, mode](CB_CharacterInfoScene* info) { info->initFunction(idol, mode); }, this,
+            [idol, path](CB_CharacterInfoScene* info) { info->initFunction(idol, path); }, this,
             false);
     }
     gv::AudioEngine::instance().playEffect(kClickSound);

@@ -16,18 +16,13 @@ const gv::Size kActionButtonSize{80, 34};
 // A long title shrinks to fit between the two buttons.
 constexpr float kTitleWidest = 148;
 
-gv::Color3B colour(int r, int g, int b) {
-    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-            static_cast<std::uint8_t>(b)};
-}
-
 float extraHalfWidth() {
     return (gv::Director::instance().winSize().width - 320) * 0.5f;
 }
 
-const char* leftPicture(int mode) {
-    return mode == static_cast<int>(TitleLeftMode::Close) ? "title/common_title_btn_close.png"
-                                                          : "title/common_title_btn_prev.png";
+const char* leftPicture(TitleLeftMode mode) {
+    return mode == TitleLeftMode::Close ? "title/common_title_btn_close.png"
+                                        : "title/common_title_btn_prev.png";
 }
 
 // The replace destinations of the left button, by mode (Back and Close pop).
@@ -35,8 +30,8 @@ struct Destination {
     const char* screen;
     float fade;
 };
-Destination leftDestination(int mode) {
-    switch (static_cast<TitleLeftMode>(mode)) {
+Destination leftDestination(TitleLeftMode mode) {
+    switch (mode) {
         case TitleLeftMode::Home:
             return {"CB_IndexScene", 0.5f};
         case TitleLeftMode::Goods:
@@ -83,15 +78,14 @@ void CB_GlobalTitleNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
         if (hidden) hidden->setVisible(false);
 }
 
-void CB_GlobalTitleNode::initTitleFunction(int leftMode, int rightMode, int value,
-                                           const std::string& text, int textR, int textG, int textB,
-                                           int barR, int barG, int barB, int stripes, int s1R,
-                                           int s1G, int s1B, int s2R, int s2G, int s2B) {
+void CB_GlobalTitleNode::initTitleFunction(TitleLeftMode leftMode, TitleRightMode rightMode,
+                                           int value, const std::string& text,
+                                           gv::Color3B textColour, gv::Color3B barColour,
+                                           std::optional<Stripes> stripes) {
     leftMode_ = leftMode;
     rightMode_ = rightMode;
     value_ = value;
 
-    const gv::Color3B textColour = colour(textR, textG, textB);
     if (titleText_) {
         titleText_->setString(text);
         titleText_->setColor(textColour);
@@ -102,10 +96,10 @@ void CB_GlobalTitleNode::initTitleFunction(int leftMode, int rightMode, int valu
         haveNumText_->setColor(textColour);
         haveNumText_->setPosition(extraHalfWidth() + 310, haveNumText_->position().y);
     }
-    if (barColor_) barColor_->setColor(colour(barR, barG, barB));
+    if (barColor_) barColor_->setColor(barColour);
 
     const char* actionTitle = nullptr;
-    switch (static_cast<TitleRightMode>(rightMode)) {
+    switch (rightMode) {
         case TitleRightMode::Paid:
             actionTitle = "global_btn_paid";
             break;
@@ -119,15 +113,14 @@ void CB_GlobalTitleNode::initTitleFunction(int leftMode, int rightMode, int valu
             break;
     }
     if (actionTitle && btnStory_) {
-        btnStory_->setVisible(rightMode != static_cast<int>(TitleRightMode::Paid));
+        btnStory_->setVisible(rightMode != TitleRightMode::Paid);
         btnStory_->setTitleForState(GameApp::shared()->LocalizedString(actionTitle, ""),
                                     gv::ControlButton::State::Normal);
         btnStory_->setPreferredSize(kActionButtonSize);
     }
-    if (rightMode == static_cast<int>(TitleRightMode::Missions)) resetAttentionIconFunction();
+    if (rightMode == TitleRightMode::Missions) resetAttentionIconFunction();
 
-    if (leftMode >= static_cast<int>(TitleLeftMode::Home) &&
-        leftMode <= static_cast<int>(TitleLeftMode::StoryTop)) {
+    if (leftMode != TitleLeftMode::None) {
         if (btnLeft_) btnLeft_->setVisible(true);
         if (leftBtnNode_) {
             gv::Sprite* picture = gv::Sprite::create(leftPicture(leftMode));
@@ -136,14 +129,14 @@ void CB_GlobalTitleNode::initTitleFunction(int leftMode, int rightMode, int valu
         }
     }
 
-    if (stripes != 0) {
+    if (stripes) {
         if (stripe1Sprite_) {
             stripe1Sprite_->setVisible(true);
-            stripe1Sprite_->setColor(colour(s1R, s1G, s1B));
+            stripe1Sprite_->setColor(stripes->first);
         }
         if (stripe2Sprite_) {
             stripe2Sprite_->setVisible(true);
-            stripe2Sprite_->setColor(colour(s2R, s2G, s2B));
+            stripe2Sprite_->setColor(stripes->second);
         }
     }
 }
@@ -157,8 +150,7 @@ void CB_GlobalTitleNode::resetAttentionIconFunction() {
 
 void CB_GlobalTitleNode::btnLeftCallback(gv::Ref*) {
     if (btnLeft_) btnLeft_->setEnabled(false);
-    const bool pops = leftMode_ == static_cast<int>(TitleLeftMode::Back) ||
-                      leftMode_ == static_cast<int>(TitleLeftMode::Close);
+    const bool pops = leftMode_ == TitleLeftMode::Back || leftMode_ == TitleLeftMode::Close;
     bool leaving = pops;
     if (pops) {
         showScreen("", ScreenMove::Pop, 0, {}, nullptr, false);
@@ -174,7 +166,7 @@ void CB_GlobalTitleNode::btnLeftCallback(gv::Ref*) {
 
 void CB_GlobalTitleNode::btnStoryCallback(gv::Ref*) {
     if (btnStory_) btnStory_->setEnabled(false);
-    switch (static_cast<TitleRightMode>(rightMode_)) {
+    switch (rightMode_) {
         case TitleRightMode::StoneShop:
             showScreen("CB_StoneShopScene", ScreenMove::Replace, 0, {}, nullptr, false);
             break;

@@ -3,6 +3,8 @@
 // action button at the right one.
 #pragma once
 
+#include <optional>
+
 #include "app/Screen.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -30,24 +32,29 @@ public:
 
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 
-    // Modes as TitleLeftMode / TitleRightMode; value is kept for the screen.
-    // stripes not 0 shows both stripes in their colours.
-    void initTitleFunction(int leftMode, int rightMode, int value, const std::string& text,
-                           int textR, int textG, int textB, int barR, int barG, int barB,
-                           int stripes, int s1R, int s1G, int s1B, int s2R, int s2G, int s2B);
+    // The two stripes under the bar, when a screen shows them.
+    struct Stripes {
+        gv::Color3B first, second;
+    };
+    // value is kept for the screen.
+    void initTitleFunction(TitleLeftMode leftMode, TitleRightMode rightMode, int value,
+                           const std::string& text, gv::Color3B textColour, gv::Color3B barColour,
+                           std::optional<Stripes> stripes = std::nullopt);
     // The attention mark of the missions button, from "goodsClearMission".
     void resetAttentionIconFunction();
 
     void btnLeftCallback(gv::Ref* sender);
     void btnStoryCallback(gv::Ref* sender);
 
-    int leftMode() const { return leftMode_; }
-    int rightMode() const { return rightMode_; }
+    TitleLeftMode leftMode() const { return leftMode_; }
+    TitleRightMode rightMode() const { return rightMode_; }
     int value() const { return value_; }
     gv::LabelBMFont* haveNumText() const { return haveNumText_.get(); }
 
 private:
-    int leftMode_ = 0, rightMode_ = 0, value_ = 0;
+    TitleLeftMode leftMode_ = TitleLeftMode::None;
+    TitleRightMode rightMode_ = TitleRightMode::None;
+    int value_ = 0;
     float titleScale_ = 1;  // the layout's; long titles get less
     gv::RefPtr<gv::LayerColor> barColor_;
     gv::RefPtr<gv::Sprite> stripe1Sprite_, stripe2Sprite_, attentionSpr_;

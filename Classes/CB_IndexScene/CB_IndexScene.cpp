@@ -56,22 +56,22 @@ const LayoutBindings<Home> Home::kBindings{
                 {"btnLiveNode", &Home::btnLiveNode_},
                 {"btnFeverNode", &Home::btnFeverNode_},
                 {"btnPRNode", &Home::btnPRNode_},
-                {"character1Node", &Home::characterNodes_, 0},
-                {"character2Node", &Home::characterNodes_, 1},
-                {"character3Node", &Home::characterNodes_, 2},
-                {"character4Node", &Home::characterNodes_, 3},
-                {"character5Node", &Home::characterNodes_, 4},
+                {"character1Node", &Home::characterNodes_, 1},
+                {"character2Node", &Home::characterNodes_, 2},
+                {"character3Node", &Home::characterNodes_, 3},
+                {"character4Node", &Home::characterNodes_, 4},
+                {"character5Node", &Home::characterNodes_, 5},
                 {"btnPR", &Home::btnPR_},
                 {"btnFever", &Home::btnFever_},
                 {"btnStart", &Home::btnStart_},
                 {"btnTwitter", &Home::btnTwitter_},
                 {"btnCostume", &Home::btnCostume_},
                 {"btnStage", &Home::btnStage_},
-                {"btnFukidashi1", &Home::btnFukidashi_, 0},
-                {"btnFukidashi2", &Home::btnFukidashi_, 1},
-                {"btnFukidashi3", &Home::btnFukidashi_, 2},
-                {"btnFukidashi4", &Home::btnFukidashi_, 3},
-                {"btnFukidashi5", &Home::btnFukidashi_, 4},
+                {"btnFukidashi1", &Home::btnFukidashi_, 1},
+                {"btnFukidashi2", &Home::btnFukidashi_, 2},
+                {"btnFukidashi3", &Home::btnFukidashi_, 3},
+                {"btnFukidashi4", &Home::btnFukidashi_, 4},
+                {"btnFukidashi5", &Home::btnFukidashi_, 5},
                 {"lifeText", &Home::lifeText_},
                 {"recoverLifeText", &Home::recoverLifeText_},
                 {"recoverFeverText", &Home::recoverFeverText_},
@@ -153,7 +153,7 @@ void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     placeOfferButton();
     adjustForScreenHeight();
     selectedIdol_ = gv::KeyValueStore::shared().getInt(keys::kSelectCharacter);
-    if (selectedIdol_ != stage::kGroup && (selectedIdol_ < 1 || selectedIdol_ > 5)) {
+    if (!idols::isEntry(selectedIdol_)) {
         gv::logLine("store: selectCharacter " + std::to_string(selectedIdol_) +
                     " is no idol; showing idol 1");
         selectedIdol_ = 1;
@@ -168,10 +168,10 @@ void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     const int saved = gv::KeyValueStore::shared().getInt(keys::kSaveHeartNum);
     const stage::ResumedLive resumed = stage::resumeLive(saved, visitorCount());
     if (!resumed.live) {
-        changeModeFunction(0);
+        changeModeFunction(Mode::Waiting);
     } else {
         setHeartFunction(resumed.hearts);
-        changeModeFunction(1);
+        changeModeFunction(Mode::Live);
         if (resumed.liveControlsHidden && uiLiveNode_) uiLiveNode_->setVisible(false);
         collectedThisLive_ = resumed.liveControlsHidden;
     }
@@ -238,7 +238,7 @@ void CB_IndexScene::createBackground() {
 
 void CB_IndexScene::createIdols() {
     auto& store = gv::KeyValueStore::shared();
-    const bool group = selectedIdol_ == stage::kGroup;
+    const bool group = selectedIdol_ == idols::kGroup;
     const int count = idolsOnStage();
     for (int position = 1; position <= count; ++position) {
         const int idol = group ? position : selectedIdol_;
@@ -249,21 +249,19 @@ void CB_IndexScene::createIdols() {
         // Every single idol wears the shared rig of body 1; the group uses
         // the five bodies.
         const std::string body = std::to_string(group ? idol : 1);
-        const std::string costume = position - 1 < static_cast<int>(lineUp_.costumes.size())
-                                        ? lineUp_.costumes[position - 1].file
-                                        : std::string();
-        gv::Node* holder = characterNodes_[position - 1].get();
+        const std::string costume = lineUp_.costumeFile(position);
+        gv::Node* holder = characterNodes_[position].get();
         if (!holder) continue;
-        bodies_[position - 1] =
+        bodies_[position] =
             createAnimation("index_chara_body/character_" + body + "/body_" + body + ".sam",
                             kBodyId + position, costume);
-        faces_[position - 1] = createAnimation("index_chara_face/" + face + "/" + face + ".sam",
-                                               kFaceId + position, "");
-        holder->addChild(bodies_[position - 1].get());
-        holder->addChild(faces_[position - 1].get(), 1);
+        faces_[position] = createAnimation("index_chara_face/" + face + "/" + face + ".sam",
+                                           kFaceId + position, "");
+        holder->addChild(bodies_[position].get());
+        holder->addChild(faces_[position].get(), 1);
         playIdol(position, kWaitLoop);
         if (gv::Node* notes = readSharedLayout("CB_IndexOnpuSpriteNode.ccbi", this)) {
-            notes_[position - 1] = notes;
+            notes_[position] = notes;
             notes->setPosition(0, 0);
             holder->addChild(notes, 2);
         }
@@ -271,18 +269,18 @@ void CB_IndexScene::createIdols() {
     }
     if (!group) {
         if (characterNode_) characterNode_->setPosition(120, 100);
-        for (int i = 1; i < 5; ++i)
-            if (characterNodes_[i]) characterNodes_[i]->setVisible(false);
+        for (int position = 2; position <= idols::kCount; ++position)
+            if (characterNodes_[position]) characterNodes_[position]->setVisible(false);
     }
 }
 
 int CB_IndexScene::idolsOnStage() const {
-    return selectedIdol_ == stage::kGroup ? 5 : 1;
+    return selectedIdol_ == idols::kGroup ? idols::kCount : 1;
 }
 
 void CB_IndexScene::playIdol(int position, const std::string& section) {
-    if (bodies_[position - 1]) bodies_[position - 1]->playSection(section);
-    if (faces_[position - 1]) faces_[position - 1]->playSection(section);
+    if (bodies_[position]) bodies_[position]->playSection(section);
+    if (faces_[position]) faces_[position]->playSection(section);
 }
 
 void CB_IndexScene::startTutorialHands() {
@@ -317,12 +315,12 @@ void CB_IndexScene::popIn(gv::Node* node, float delay) {
                                          gv::EaseBackOut::create(gv::ScaleTo::create(0.3f, 1))));
 }
 
-void CB_IndexScene::changeModeFunction(int mode) {
+void CB_IndexScene::changeModeFunction(Mode mode) {
     mode_ = mode;
-    if (mode == 0) {
+    if (mode == Mode::Waiting) {
         for (auto& button : btnFukidashi_)
             if (button) button->setVisible(true);
-        changeTopTextFunction(0);
+        changeTopTextFunction(TopBanner::None);
         if (uiLiveNode_) uiLiveNode_->setVisible(false);
         if (fukidashiNode_) fukidashiNode_->setVisible(false);
         if (uiWaitNode_) uiWaitNode_->setVisible(true);
@@ -335,19 +333,19 @@ void CB_IndexScene::changeModeFunction(int mode) {
         gv::AudioEngine::instance().stopBackgroundMusic();
         for (int position = 1; position <= idolsOnStage(); ++position) {
             playIdol(position, kWaitLoop);
-            if (notes_[position - 1]) notes_[position - 1]->setVisible(false);
-            if (characterNodes_[position - 1])
-                characterNodes_[position - 1]->setPosition(stage::kWaitSpots[position - 1]);
+            if (notes_[position]) notes_[position]->setVisible(false);
+            if (characterNodes_[position])
+                characterNodes_[position]->setPosition(stage::kWaitSpots[position]);
         }
-        if (nowLife_ == 0) changeCpiBtnModeFunction(1);
+        if (nowLife_ == 0) changeCpiBtnModeFunction(true);
         return;
     }
     setTouchEnabled(true);
     for (auto& button : btnFukidashi_)
         if (button) button->setVisible(false);
     fever_.cancel();
-    changeCpiBtnModeFunction(0);
-    changeTopTextFunction(1);
+    changeCpiBtnModeFunction(false);
+    changeTopTextFunction(TopBanner::Playing);
     if (uiLiveNode_) uiLiveNode_->setVisible(true);
     if (uiWaitNode_) uiWaitNode_->setVisible(false);
     if (btnFeverNode_) {
@@ -365,7 +363,7 @@ void CB_IndexScene::changeModeFunction(int mode) {
     if (background_) background_->playSection("live");
     if (overlay_) overlay_->playSection("live");
     for (int position = 1; position <= idolsOnStage(); ++position)
-        if (notes_[position - 1]) notes_[position - 1]->setVisible(true);
+        if (notes_[position]) notes_[position]->setVisible(true);
     startLiveFunction();
 }
 
@@ -376,7 +374,7 @@ void CB_IndexScene::onAnimationSectionEnd(gv::AnimationNode* node, const std::st
         return;
     }
     const int position = id - kBodyId;
-    if (position < 1 || position > 5) return;  // a face follows its body
+    if (position < 1 || position > idols::kCount) return;  // a face follows its body
     chainLiveSection(position, section);
 }
 

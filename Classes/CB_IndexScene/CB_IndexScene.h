@@ -15,6 +15,7 @@
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "anim/AnimationNode.h"
+#include "app/Idols.h"
 #include "app/Screen.h"
 #include "app/stage/Audience.h"
 #include "app/stage/Fever.h"
@@ -41,8 +42,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    // 0 waiting, 1 live.
-    void changeModeFunction(int mode);
+    enum class Mode { Building, Waiting, Live };
+    void changeModeFunction(Mode mode);
     void onAnimationSectionEnd(gv::AnimationNode* node, const std::string& section,
                                int id) override;
     void onPause();
@@ -61,8 +62,8 @@ public:
 
     // --- live and fever (IndexLive.cpp) --------------------------------------
     void btnFeverCallback(gv::Ref* sender);
-    // 0 none, 1 the blinking playing banner, 2 the fever banner.
-    void changeTopTextFunction(int kind);
+    enum class TopBanner { None, Playing, Fever };
+    void changeTopTextFunction(TopBanner banner);
 
     // --- shortcuts (IndexShortcuts.cpp) ----------------------------------------
     void btnFukidashiCallback(gv::Ref* sender);
@@ -71,12 +72,12 @@ public:
     void btnPRCallback(gv::Ref* sender);
     void btnTwitterCallback(gv::Ref* sender);
     void btnCpiCallback(gv::Ref* sender);
-    void changeCpiBtnModeFunction(int show);
+    void changeCpiBtnModeFunction(bool show);
 
     // What the screen holds, for tests and benchmarks.
     int visitorCount() const { return static_cast<int>(visitors_.size()); }
     int heartCount() const { return static_cast<int>(hearts_.size()); }
-    bool isLive() const { return mode_ == 1; }
+    bool isLive() const { return mode_ == Mode::Live; }
     bool feverActive() const { return fever_.active(); }
 
 private:
@@ -122,8 +123,8 @@ private:
     gv::RefPtr<gv::Node> visitorNode_, heartNode_, fukidashiNode_, backgroundNode_,
         backgroundSubNode_, characterNode_, effectNode_, uiLiveNode_, uiWaitNode_, btnLiveNode_,
         btnFeverNode_, btnPRNode_;
-    std::array<gv::RefPtr<gv::Node>, 5> characterNodes_;
-    std::array<gv::RefPtr<gv::MenuItemImage>, 5> btnFukidashi_;
+    idols::PerPosition<gv::RefPtr<gv::Node>> characterNodes_;
+    idols::PerPosition<gv::RefPtr<gv::MenuItemImage>> btnFukidashi_;
     gv::RefPtr<gv::MenuItemImage> btnPR_, btnFever_, btnStart_, btnTwitter_, btnCostume_, btnStage_,
         btnCpi_;
     gv::RefPtr<gv::LabelBMFont> lifeText_, recoverLifeText_, recoverFeverText_;
@@ -138,13 +139,13 @@ private:
     stage::LineUp lineUp_;
     bool promotionCharm_ = false;
     gv::RefPtr<gv::AnimationNode> background_, overlay_;
-    std::array<gv::RefPtr<gv::AnimationNode>, 5> faces_, bodies_;
-    std::array<gv::RefPtr<gv::Node>, 5> notes_;
+    idols::PerPosition<gv::RefPtr<gv::AnimationNode>> faces_, bodies_;
+    idols::PerPosition<gv::RefPtr<gv::Node>> notes_;
     std::vector<std::string> animationFiles_;
     std::map<std::string, gv::Value> bubbleTexts_;
 
     // The audience and the live.
-    int mode_ = -1;
+    Mode mode_ = Mode::Building;
     stage::AudienceGrid grid_;
     std::vector<int> visitorSlots_;
     std::vector<stage::Visitor> visitorInfo_;

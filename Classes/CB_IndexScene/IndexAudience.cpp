@@ -141,7 +141,7 @@ void CB_IndexScene::btnStartCallback(gv::Ref*) {
         return;
     }
     collectedThisLive_ = false;
-    changeModeFunction(1);
+    changeModeFunction(Mode::Live);
     setNowLifeFunction();
     setHeartFunction(0);
     onPause();
@@ -162,7 +162,7 @@ void CB_IndexScene::showCovers(bool show) {
 }
 
 bool CB_IndexScene::onTouchBegan(const gv::Touch& touch) {
-    if (mode_ != 1) return false;
+    if (mode_ != Mode::Live) return false;
     unschedule("coverEnd");
     showCovers(true);
     getHeartFunction(touch.location);
@@ -232,7 +232,7 @@ void CB_IndexScene::getHeartEndFunction(gv::Sprite* heart, int countBefore) {
     }
     heart->removeFromParent();
     if (stage::liveEndsOnArrival(heartCount(), countBefore, fever_.active())) {
-        changeModeFunction(0);
+        changeModeFunction(Mode::Waiting);
         endTutorial();
     }
     gv::AudioEngine::instance().playEffect("sound/se/se_index_heart_2.mp3");

@@ -23,15 +23,15 @@ void CB_IndexScene::startLiveFunction() {
     const stage::LivePlan plan =
         stage::chooseLiveSections(selectedIdol_, lineUp_.stage.hasInstruments);
     for (int position = 1; position <= idolsOnStage(); ++position) {
-        if (plan.band && characterNodes_[position - 1])
-            characterNodes_[position - 1]->setPosition(stage::kBandSpots[position - 1]);
-        playIdol(position, plan.sections[position - 1]);
+        if (plan.band && characterNodes_[position])
+            characterNodes_[position]->setPosition(stage::kBandSpots[position]);
+        playIdol(position, plan.sections[position]);
     }
     gv::AudioEngine::instance().playBackgroundMusic(kLiveMusic, true);
 }
 
 void CB_IndexScene::chainLiveSection(int position, const std::string& ended) {
-    const bool group = selectedIdol_ == stage::kGroup;
+    const bool group = selectedIdol_ == idols::kGroup;
     const std::optional<stage::SectionChange> change = stage::nextSection(position, ended, group);
     if (!change) return;
     if (!change->wholeGroup) {
@@ -47,7 +47,7 @@ void CB_IndexScene::btnFeverCallback(gv::Ref*) {
     if (fever_.start(gv::KeyValueStore::shared(), static_cast<int>(gv::Clock::nowSeconds())))
         commands::send(commands::startNotification(
             commands::kNotificationDelay, app->LocalizedString("common_notification", "")));
-    changeTopTextFunction(2);
+    changeTopTextFunction(TopBanner::Fever);
     if (uiLiveNode_) uiLiveNode_->setVisible(false);
     gv::AudioEngine::instance().playBackgroundMusic(kFeverMusic, true);
     gv::AudioEngine::instance().playEffect("sound/se/se_index_fever.mp3");
@@ -58,7 +58,7 @@ void CB_IndexScene::setFeverFunction() {
         fever_.tick(gv::KeyValueStore::shared(), stage::StageClock::current());
     if (recoverFeverText_) recoverFeverText_->setString(tick.cooldownText);
     if (tick.ended) {
-        changeTopTextFunction(1);
+        changeTopTextFunction(TopBanner::Playing);
         gv::AudioEngine::instance().playBackgroundMusic(kLiveMusic, true);
     }
     if (!btnFever_) return;
@@ -80,11 +80,11 @@ void CB_IndexScene::setFeverHeartFunction(int visitorIndex) {
     if (visitorIndex >= 0 && visitorIndex < visitorCount()) addHeart(visitorIndex);
 }
 
-void CB_IndexScene::changeTopTextFunction(int kind) {
+void CB_IndexScene::changeTopTextFunction(TopBanner banner) {
     if (!effectNode_) return;
     effectNode_->removeChildByTag(index_stage::kPlayingBannerTag);
     effectNode_->removeChildByTag(index_stage::kFeverBannerTag);
-    if (kind == 1) {
+    if (banner == TopBanner::Playing) {
         auto* banner = gv::Sprite::create("index/index_text_playing.png");
         banner->setName("playingBanner");
         banner->setPosition(160, 377);
@@ -93,7 +93,7 @@ void CB_IndexScene::changeTopTextFunction(int kind) {
             gv::Sequence::create({gv::Hide::create(), gv::DelayTime::create(0.5f),
                                   gv::Show::create(), gv::DelayTime::create(0.5f)})));
         effectNode_->addChild(banner, 1);
-    } else if (kind == 2) {
+    } else if (banner == TopBanner::Fever) {
         if (gv::Node* banner = readSharedLayout("CB_IndexFeverSpriteNode.ccbi", this)) {
             banner->setName("feverBanner");
             banner->setPosition(160, 277);

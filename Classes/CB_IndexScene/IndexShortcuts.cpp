@@ -80,15 +80,15 @@ void CB_IndexScene::btnFukidashiCallback(gv::Ref* sender) {
             store.getString(keys::kNameFirst)));
     const std::string gesture = entry["animation"].asString();
     if (!gesture.empty()) playIdol(position, gesture);
-    if (selectedIdol_ == stage::kGroup && characterNodes_[position - 1]) {
-        const gv::Vec2 idol = characterNodes_[position - 1]->position();
+    if (selectedIdol_ == idols::kGroup && characterNodes_[position]) {
+        const gv::Vec2 idol = characterNodes_[position]->position();
         const float shift = position == 1 ? 32.0f : position == 5 ? -32.0f : 0.0f;
         const float extra = gv::Director::instance().winSize().height - 480;
         fukidashiNode_->setPosition(idol.x + shift, idol.y + 159 - extra * 0.5f);
     }
     // The bubble's tail points back towards the idol who speaks.
     if (auto* panel = dynamic_cast<gv::Sprite*>(fukidashiNode_->getChildByName("fukidashiPanel")))
-        panel->setFlipX(selectedIdol_ == stage::kGroup && position > 3);
+        panel->setFlipX(selectedIdol_ == idols::kGroup && position > 3);
     fukidashiNode_->stopAllActions();
     fukidashiNode_->setScale(0);
     fukidashiNode_->runAction(
@@ -166,7 +166,7 @@ void CB_IndexScene::btnTwitterCallback(gv::Ref*) {
     if (btnTwitter_) btnTwitter_->setEnabled(true);
 }
 
-void CB_IndexScene::changeCpiBtnModeFunction(int show) {
+void CB_IndexScene::changeCpiBtnModeFunction(bool show) {
     if (!btnCpi_) return;
     auto& store = gv::KeyValueStore::shared();
     const gv::Size design = gv::Director::instance().winSize();

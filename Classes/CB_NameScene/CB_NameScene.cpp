@@ -20,6 +20,8 @@ namespace {
 constexpr int kMostCharacters = 16;
 const gv::Size kBoxSize{150, 40};
 const gv::Color3B kBoxTextColour{77, 77, 77};
+const gv::Color3B kTitleText{255, 255, 255};
+const gv::Color3B kTitleBar{173, 145, 109};
 }  // namespace
 
 const LayoutBindings<CB_NameScene> CB_NameScene::kBindings{
@@ -47,19 +49,19 @@ gv::EditBox* CB_NameScene::makeBox(const char* nodeName, float y, int tag) {
     return box;
 }
 
-void CB_NameScene::initFunction(int mode) {
-    mode_ = mode;
+void CB_NameScene::initFunction(EntryPath path) {
+    path_ = path;
     GameApp* app = GameApp::shared();
     const gv::Vec2 offset = centringOffset();
     const std::string title = app->LocalizedString("global_title_name", "");
     auto* titleBar =
         dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this));
-    if (mode == 1) {
+    if (path == EntryPath::FirstRun) {
         if (titleBar) {
             // No header on the first run: the bar takes the top edge.
             titleBar->setPosition(0, offset.y + 480);
-            titleBar->initTitleFunction(0, 0, 0, title, 255, 255, 255, 173, 145, 109, 0, 0, 0, 0, 0,
-                                        0, 0);
+            titleBar->initTitleFunction(TitleLeftMode::None, TitleRightMode::None, 0, title,
+                                        kTitleText, kTitleBar);
         }
         if (popupNode_) popupNode_->setPosition(160, 243);
         auto* banner = gv::Sprite::create("name/common_banner_bg.png");
@@ -71,14 +73,14 @@ void CB_NameScene::initFunction(int mode) {
         CB_GlobalHeaderNode::addTo(this);
         if (titleBar) {
             titleBar->setPosition(0, offset.y + 480 - 64);
-            titleBar->initTitleFunction(2, 0, 0, title, 255, 255, 255, 173, 145, 109, 0, 0, 0, 0, 0,
-                                        0, 0);
+            titleBar->initTitleFunction(TitleLeftMode::Back, TitleRightMode::None, 0, title,
+                                        kTitleText, kTitleBar);
         }
     }
     if (titleBar) addChild(titleBar);
     if (popupText_)
-        popupText_->setString(
-            app->LocalizedString(mode == 1 ? "name_popup" : "name_popup_setting", ""));
+        popupText_->setString(app->LocalizedString(
+            path == EntryPath::FirstRun ? "name_popup" : "name_popup_setting", ""));
 
     if (btnAuto_)
         btnAuto_->setTitleForState(app->LocalizedString("name_btn_auto", ""),
@@ -127,10 +129,11 @@ void CB_NameScene::btnOkCallback(gv::Ref* sender) {
         store.setString(keys::kNameLast, name.last);
         store.setString(keys::kNameFirst, name.first);
         store.flush();
-        if (mode_ == 1)
+        if (path_ == EntryPath::FirstRun)
             showScreenOf<CB_CharacterListScene>(
                 "CB_CharacterListScene", ScreenMove::Push, 0.5f,
-                [](CB_CharacterListScene* list) { list->initFunction(1); }, this, false);
+                [](CB_CharacterListScene* list) { list->initFunction(EntryPath::FirstRun); }, this,
+                false);
         else
             showScreen("", ScreenMove::Pop, 0, {}, this, false);
     }

@@ -2,6 +2,7 @@
 // to the character list, and settings mode, which returns to the settings.
 #pragma once
 
+#include "app/EntryPath.h"
 #include "app/Screen.h"
 #include "scene/Label.h"
 #include "ui/ControlButton.h"
@@ -14,9 +15,8 @@ class CB_NameScene : public Screen<CB_NameScene>, public gv::EditBoxDelegate {
 public:
     static const LayoutBindings<CB_NameScene> kBindings;
 
-    // mode 1: first run; 0: from the settings.
-    void initFunction(int mode);
-    int mode() const { return mode_; }
+    void initFunction(EntryPath path);
+    EntryPath path() const { return path_; }
 
     void btnAutoCallback(gv::Ref* sender);
     void btnOkCallback(gv::Ref* sender);
@@ -24,7 +24,7 @@ public:
 private:
     gv::EditBox* makeBox(const char* nodeName, float y, int tag);
 
-    int mode_ = 0;
+    EntryPath path_ = EntryPath::Settings;
     gv::RefPtr<gv::Node> popupNode_;
     gv::RefPtr<gv::LabelTTF> popupText_, firstText_, lastText_;
     gv::RefPtr<gv::MenuItemImage> btnOk_;

@@ -41,7 +41,7 @@ void CB_OpeningScene::onExit() {
 void CB_OpeningScene::endOpeningFunction() {
     showScreenOf<CB_NameScene>(
         "CB_NameScene", ScreenMove::Replace, 2.0f,
-        [](CB_NameScene* nameEntry) { nameEntry->initFunction(1); }, this, false);
+        [](CB_NameScene* nameEntry) { nameEntry->initFunction(EntryPath::FirstRun); }, this, false);
 }
 
 }  // namespace glintvale

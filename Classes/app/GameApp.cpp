@@ -4,6 +4,7 @@
 #include "app/DesignResolution.h"
 #include "app/HostBridge.h"
 #include "app/HostCommands.h"
+#include "app/Idols.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
@@ -79,18 +80,18 @@ bool GameApp::applicationDidFinishLaunching() {
             NativeCommandFunction(commands::icon1Ad(true), commands::kKind);
     } else {
         store().setInt(keys::kGoodsShelf, 2);
-        for (int idol = 1; idol <= 5; ++idol) {
+        for (int idol : idols::kSolos) {
             store().setString(keys::characterStage(idol), "1");
             store().setString(keys::characterCostume(idol), "1");
         }
-        store().setString(keys::characterStage(100), "1");
+        store().setString(keys::characterStage(idols::kGroup), "1");
         store().flush();
         if (LocalizedCountry() == "ja") {
             showFirstScreen(this, "CB_OpeningScene", 2.0f, [](gv::Node*) {});
         } else {
             showFirstScreen(this, "CB_NameScene", 0.5f, [](gv::Node* screen) {
                 if (auto* nameEntry = dynamic_cast<CB_NameScene*>(screen))
-                    nameEntry->initFunction(1);
+                    nameEntry->initFunction(EntryPath::FirstRun);
             });
         }
         gv::message_box::show(LocalizedString("common_gamestart_discription", ""),

@@ -1,4 +1,5 @@
 #include "app/HostCommands.h"
+#include "app/Idols.h"
 
 #include "app/GameApp.h"
 #include "app/StoreKeys.h"
@@ -108,24 +109,24 @@ void reloadGameCenterFunction() {
     using commands::setAchievement;
     using commands::setLeaderboard;
     // Levels are stored zero-based and reported as shown.
-    for (int n : keys::kIdols)
+    for (int n : idols::kEntries)
         send(setLeaderboard(leaderboard::level(n), store.getInt(keys::characterLevel(n)) + 1));
-    for (int n : keys::kIdols)
+    for (int n : idols::kEntries)
         send(setLeaderboard(leaderboard::clear(n), store.getInt(keys::characterClear(n))));
-    for (int n : keys::kIdols)
+    for (int n : idols::kEntries)
         send(setLeaderboard(leaderboard::goods(n), store.getInt(keys::characterSales(n))));
     if (store.getInt(keys::kAchievementViewMoreApp) == 1)
         send(setAchievement(achievement::kViewMoreApp, 100, false));
-    for (int n : keys::kIdols)
+    for (int n : idols::kEntries)
         if (store.getInt(keys::achievementClearStory(n)) == 1)
             send(setAchievement(achievement::clearStory(n), 100, false));
-    for (int n : keys::kCostumeIdols)
+    for (int n : idols::kSolos)
         send(setAchievement(achievement::completeCostume(n),
                             store.getInt(keys::achievementCompleteCostume(n)), false));
-    for (int n : keys::kIdols)
+    for (int n : idols::kEntries)
         send(setAchievement(achievement::completeGoods(n),
                             store.getInt(keys::achievementCompleteGoods(n)), false));
-    for (int n : keys::kIdols)
+    for (int n : idols::kEntries)
         send(setAchievement(achievement::completeStage(n),
                             store.getInt(keys::achievementCompleteStage(n)), false));
 }

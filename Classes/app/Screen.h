@@ -55,14 +55,15 @@ public:
               gv::bindMember(owner.*slot, node, member, screen);
           }) {}
 
-    // One element of an array of slots ("character1Node" … "character5Node").
-    template <class T, std::size_t N, class Holder>
-    requires std::is_base_of_v<Holder, Owner> LayoutMember(
-        const char* name, std::array<gv::RefPtr<T>, N> Holder::*slots, std::size_t index)
+    // One element of a row of slots, at the index the row is read with: 0 …
+    // for a std::array, the stage position 1 … 5 for idols::PerPosition.
+    template <class Slots, class Holder>
+    requires std::is_base_of_v<Holder, Owner> LayoutMember(const char* name, Slots Holder::*slots,
+                                                           int index)
         : name_(name),
           bind_([slots, index](Owner& owner, gv::Node* node, const gv::Ref* screen,
                                const std::string& member) {
-              gv::bindMember((owner.*slots).at(index), node, member, screen);
+              gv::bindMember((owner.*slots)[index], node, member, screen);
           }) {}
 
     // A slot reached through a function, for slots inside other members

@@ -12,11 +12,6 @@
 
 namespace glintvale::keys {
 
-// The idol numbers every per-idol key takes, in reporting order.
-inline constexpr std::array<int, 6> kIdols{1, 2, 3, 4, 5, 100};
-// The group entry has no costumes, so costume keys exist for these only.
-inline constexpr std::array<int, 5> kCostumeIdols{1, 2, 3, 4, 5};
-
 namespace detail {
 inline std::string idolKey(int idol, const char* suffix) {
     return "character_" + std::to_string(idol) + suffix;

@@ -44,21 +44,21 @@ int drawKind(int n, bool discardFirst) {
 
 LivePlan chooseLiveSections(int selectedIdol, bool hasInstruments) {
     LivePlan plan;
-    if (selectedIdol == kGroup) {
+    if (selectedIdol == idols::kGroup) {
         const int kind = hasInstruments ? drawKind(3, true) : drawKind(2, false);
         if (kind == 0) {
             plan.sections.fill(song());
         } else if (kind == 1) {
             plan.sections.fill(dance(1));
         } else {
-            plan.sections = {instrument(5), instrument(2), instrument(4), song(), instrument(1)};
+            plan.sections = {{instrument(5), instrument(2), instrument(4), song(), instrument(1)}};
             plan.band = true;
         }
         return plan;
     }
     // Momoka is still learning the guitar and never plays it on her own.
     const int kind = selectedIdol == 1 ? drawKind(2, true) : drawKind(3, false);
-    plan.sections[0] = kind == 0 ? song() : kind == 1 ? dance(1) : instrument(3);
+    plan.sections[1] = kind == 0 ? song() : kind == 1 ? dance(1) : instrument(3);
     return plan;
 }
 

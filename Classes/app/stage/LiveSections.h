@@ -7,25 +7,24 @@
 #include <optional>
 #include <string>
 
+#include "app/Idols.h"
 #include "core/Geometry.h"
 
 namespace glintvale::stage {
 
-inline constexpr int kGroup = 100;
-
-// Waiting spots of idols 1 … 5 in the group (a single idol uses the first).
-inline constexpr std::array<gv::Vec2, 5> kWaitSpots{
-    {{40, 177}, {100, 177}, {160, 177}, {220, 177}, {280, 177}}};
+// Waiting spots of positions 1 … 5 in the group (a single idol uses the first).
+inline constexpr idols::PerPosition<gv::Vec2> kWaitSpots{
+    {{{40, 177}, {100, 177}, {160, 177}, {220, 177}, {280, 177}}}};
 // The band: drums at the back right, guitar and bass left, the mic centre.
-inline constexpr std::array<gv::Vec2, 5> kBandSpots{
-    {{220, 201}, {40, 177}, {100, 201}, {160, 177}, {280, 177}}};
+inline constexpr idols::PerPosition<gv::Vec2> kBandSpots{
+    {{{220, 201}, {40, 177}, {100, 201}, {160, 177}, {280, 177}}}};
 
 struct LivePlan {
-    // Section of idol 1 … 5 (body and face alike); a single idol uses [0].
-    std::array<std::string, 5> sections;
+    // Section of position 1 … 5 (body and face alike); a single idol uses [1].
+    idols::PerPosition<std::string> sections;
     bool band = false;  // the idols move to kBandSpots
 };
-// Draws the opening sections of a live for selectedIdol (1 … 5, or kGroup).
+// Draws the opening sections of a live for selectedIdol (1 … 5, or the group).
 LivePlan chooseLiveSections(int selectedIdol, bool hasInstruments);
 
 // The section that follows when one ends on idol `position` (1 … 5) of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/Idols.h"
 #include "app/StoreKeys.h"
 #include "app/stage/Audience.h"
 #include "app/stage/LiveSections.h"
@@ -78,9 +79,9 @@ LineUp readLineUp(const gv::KeyValueStore& store, int idol, const std::string& l
         return readCostumeEntry(readTable(table), store.getString(keys::characterCostume(n)),
                                 table);
     };
-    if (idol == kGroup) {
-        std::array<int, 5> charms{};
-        for (int n = 1; n <= 5; ++n) {
+    if (idol == idols::kGroup) {
+        std::array<int, idols::kCount> charms{};
+        for (int n = 1; n <= idols::kCount; ++n) {
             lineUp.costumes.push_back(costumeOf(n));
             charms[n - 1] = lineUp.costumes.back().charm;
         }
@@ -100,8 +101,8 @@ int audienceSize(const LineUp& lineUp, bool promotionCharmCounts) {
                         lineUp.charm + lineUp.shownLevel + promotion);
 }
 
-int groupCharm(const std::array<int, 5>& charms) {
-    return std::accumulate(charms.begin(), charms.end(), 0) / 5;
+int groupCharm(const std::array<int, idols::kCount>& charms) {
+    return std::accumulate(charms.begin(), charms.end(), 0) / idols::kCount;
 }
 
 float idolScale(const std::string& stageFile, bool group) {

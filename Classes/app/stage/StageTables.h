@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Idols.h"
 #include "core/Value.h"
 #include "io/KeyValueStore.h"
 
@@ -51,6 +52,12 @@ struct LineUp {
     std::vector<CostumeEntry> costumes;
     int charm = 0;
     int shownLevel = 1;
+
+    // The costume file worn at stage position 1 … 5; empty when none.
+    std::string costumeFile(int position) const {
+        const auto index = static_cast<std::size_t>(position - 1);
+        return index < costumes.size() ? costumes[index].file : std::string();
+    }
 };
 // Reads a data table by file name; the screen passes readDataTable.
 using TableReader = std::function<gv::Value(const std::string& fileName)>;
@@ -62,7 +69,7 @@ LineUp readLineUp(const gv::KeyValueStore& store, int idol, const std::string& l
 int audienceSize(const LineUp& lineUp, bool promotionCharmCounts);
 
 // The group's charm: the five costume charms summed and divided by 5.
-int groupCharm(const std::array<int, 5>& charms);
+int groupCharm(const std::array<int, idols::kCount>& charms);
 
 // Scale of the idol nodes: the stages whose floor is drawn nearer show the
 // idols larger.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CB_CharacterInfoScene/CharacterProfile.h"
+#include "app/Idols.h"
 #include "app/StoreKeys.h"
 
 namespace glintvale {
@@ -41,11 +42,11 @@ TEST(CharacterProfile, SecondLookComesWithAClearedStoryOrTheComic) {
 TEST(CharacterProfile, TheGroupHasOneLook) {
     gv::KeyValueStore store;
     openInMemory(store);
-    store.setInt(keys::characterClear(kGroupIdol), 5);
-    store.setInt(keys::comicStory(kGroupIdol), 1);
-    store.setInt(keys::characterFace(kGroupIdol), 1);
-    EXPECT_FALSE(secondLookUnlocked(store, kGroupIdol));
-    EXPECT_EQ(shownLookOf(store, kGroupIdol), 0);
+    store.setInt(keys::characterClear(idols::kGroup), 5);
+    store.setInt(keys::comicStory(idols::kGroup), 1);
+    store.setInt(keys::characterFace(idols::kGroup), 1);
+    EXPECT_FALSE(secondLookUnlocked(store, idols::kGroup));
+    EXPECT_EQ(shownLookOf(store, idols::kGroup), 0);
 }
 
 TEST(CharacterProfile, CharmAddsTheShownLevelAndStopsAtOneHundred) {

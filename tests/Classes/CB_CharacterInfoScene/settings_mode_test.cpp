@@ -17,7 +17,7 @@ TEST_F(SettingsMode, ChangeFromTheSettingsKeepsTheLookOnShow) {
     store().setInt(keys::kSaveHeartNum, 7);
     store().flush();
     auto info = open<CB_CharacterInfoScene>("CB_CharacterInfoScene");
-    info->initFunction(2, 2);
+    info->initFunction(2, EntryPath::Settings);
     EXPECT_EQ(info->chosenLook(), 0);
     info->btnChangeCallback(nullptr);
     EXPECT_EQ(info->chosenLook(), 1);
@@ -31,7 +31,7 @@ TEST_F(SettingsMode, ChangeFromTheSettingsKeepsTheLookOnShow) {
 
 TEST_F(SettingsMode, LockedLookIsNeverStored) {
     auto info = open<CB_CharacterInfoScene>("CB_CharacterInfoScene");
-    info->initFunction(3, 2);
+    info->initFunction(3, EntryPath::Settings);
     info->btnChangeCallback(nullptr);
     EXPECT_EQ(info->shownLook(), 1);
     EXPECT_EQ(info->chosenLook(), 0);

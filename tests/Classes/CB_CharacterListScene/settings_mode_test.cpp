@@ -12,7 +12,7 @@ using SettingsMode = testing::WindowFixture;
 TEST_F(SettingsMode, ListFromTheSettingsWarnsEveryTime) {
     for (int visit = 1; visit <= 2; ++visit) {
         auto list = open<CB_CharacterListScene>("CB_CharacterListScene");
-        list->initFunction(2);
+        list->initFunction(EntryPath::Settings);
         const auto boxes = gv::message_box::shown();
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(visit));
         EXPECT_EQ(boxes.back().text, app_->LocalizedString("character_info_popup_alert", ""));

@@ -9,12 +9,14 @@ namespace {
 
 class TitleBarTest : public testing::WindowFixture {
 protected:
+    // Modes by their numbers, as the cases list them.
     CB_GlobalTitleNode* bar(int left, int right) {
         auto* title = read<CB_GlobalTitleNode>("CB_GlobalTitleNode");
         EXPECT_NE(title, nullptr);
         scene_->addChild(title);
-        title->initTitleFunction(left, right, 7, "Title", 255, 255, 255, 236, 108, 32, 0, 0, 0, 0,
-                                 0, 0, 0);
+        title->initTitleFunction(static_cast<TitleLeftMode>(left),
+                                 static_cast<TitleRightMode>(right), 7, "Title", {255, 255, 255},
+                                 {236, 108, 32});
         return title;
     }
     static gv::ControlButton* story(CB_GlobalTitleNode* title) {
@@ -37,8 +39,8 @@ TEST_F(TitleBarTest, SetUpColoursTheBarAndTitleAndShowsTheStripesWhenAsked) {
     scene_->addChild(title);
     EXPECT_FALSE(find(title, "stripe1Sprite")->isVisible());
     EXPECT_FALSE(find(title, "btnLeft")->isVisible());
-    title->initTitleFunction(0, 0, 0, "Goods", 77, 77, 77, 252, 249, 235, 1, 192, 226, 223, 174,
-                             206, 202);
+    title->initTitleFunction(TitleLeftMode::None, TitleRightMode::None, 0, "Goods", {77, 77, 77},
+                             {252, 249, 235}, {{{192, 226, 223}, {174, 206, 202}}});
     EXPECT_EQ(dynamic_cast<gv::LabelBMFont*>(find(title, "titleText"))->string(), "Goods");
     EXPECT_EQ(find(title, "titleText")->color(), (gv::Color3B{77, 77, 77}));
     EXPECT_EQ(find(title, "barColor")->color(), (gv::Color3B{252, 249, 235}));
@@ -54,8 +56,8 @@ TEST_F(TitleBarTest, LongTitleShrinksToFitBetweenTheButtons) {
     const float normal = text->scale();
     auto* title = read<CB_GlobalTitleNode>("CB_GlobalTitleNode");
     scene_->addChild(title);
-    title->initTitleFunction(1, 4, 0, "Sunny Palette's Costumes", 255, 255, 255, 0, 0, 0, 0, 0, 0,
-                             0, 0, 0, 0);
+    title->initTitleFunction(TitleLeftMode::Home, TitleRightMode::StoneShop, 0,
+                             "Sunny Palette's Costumes", {255, 255, 255}, {0, 0, 0});
     auto* longText = dynamic_cast<gv::LabelBMFont*>(find(title, "titleText"));
     EXPECT_LT(longText->scale(), normal);
     EXPECT_NEAR(longText->contentSize().width * longText->scale(), 148, 0.5);

@@ -35,7 +35,7 @@ TEST_F(EnglishScreens, NameEntryShowsTheStoredNameGivenNameFirst) {
     store().setString(keys::kNameLast, "Hart");
     store().setString(keys::kNameFirst, "Robin");
     auto entry = open<CB_NameScene>("CB_NameScene");
-    entry->initFunction(0);
+    entry->initFunction(EntryPath::Settings);
     EXPECT_EQ(boxText(entry.get(), "nameBox1"), "Robin");
     EXPECT_EQ(boxText(entry.get(), "nameBox2"), "Hart");
     EXPECT_EQ(dynamic_cast<gv::EditBox*>(find(entry.get(), "nameBox1"))->maxLength(), 16);
@@ -46,7 +46,7 @@ TEST_F(JapaneseScreens, NameEntryShowsTheStoredNameFamilyNameFirst) {
     store().setString(keys::kNameLast, "星野");
     store().setString(keys::kNameFirst, "あおい");
     auto entry = open<CB_NameScene>("CB_NameScene");
-    entry->initFunction(0);
+    entry->initFunction(EntryPath::Settings);
     EXPECT_EQ(boxText(entry.get(), "nameBox1"), "星野");
     EXPECT_EQ(boxText(entry.get(), "nameBox2"), "あおい");
 }
@@ -54,7 +54,7 @@ TEST_F(JapaneseScreens, NameEntryShowsTheStoredNameFamilyNameFirst) {
 TEST_F(EnglishScreens, NameEntryWithOnlyOneStoredNameStartsEmpty) {
     store().setString(keys::kNameFirst, "Robin");
     auto entry = open<CB_NameScene>("CB_NameScene");
-    entry->initFunction(0);
+    entry->initFunction(EntryPath::Settings);
     EXPECT_EQ(boxText(entry.get(), "nameBox1"), "");
     EXPECT_EQ(boxText(entry.get(), "nameBox2"), "");
 }

@@ -190,7 +190,7 @@ TEST_F(OpeningSceneTest, TheEndLeadsToTheNameEntryInFirstRunMode) {
     for (const auto& child : running->children())
         if (auto* found = dynamic_cast<CB_NameScene*>(child.get())) nameEntry = found;
     ASSERT_TRUE(nameEntry);
-    EXPECT_EQ(nameEntry->mode(), 1);
+    EXPECT_EQ(nameEntry->path(), EntryPath::FirstRun);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/Idols.h"
 #include "app/StoreKeys.h"
 #include "io/KeyValueStore.h"
 #include "support/TextFixture.h"
@@ -79,12 +80,11 @@ TEST_F(FreshStoreTest, FirstLaunchLeavesTheStartingState) {
     EXPECT_EQ(store().getInt(keys::kTotalPoint), 0);
     EXPECT_EQ(store().getInt(keys::kTotalStone), 0);
     EXPECT_EQ(store().getInt(keys::kGoodsShelf), 2);  // three shelves
-    for (int idol : keys::kIdols) {
+    for (int idol : idols::kEntries) {
         EXPECT_EQ(store().getInt(keys::characterLevel(idol)), 0) << idol;
         EXPECT_EQ(store().getString(keys::characterStage(idol)), "1") << idol;
     }
-    for (int idol : keys::kCostumeIdols)
-        EXPECT_EQ(store().getString(keys::characterCostume(idol)), "1");
+    for (int idol : idols::kSolos) EXPECT_EQ(store().getString(keys::characterCostume(idol)), "1");
     // The group has no costumes.
     EXPECT_FALSE(store().lookup(keys::characterCostume(100)).has_value());
     EXPECT_EQ(store().getString(keys::characterCostume(100)), "");

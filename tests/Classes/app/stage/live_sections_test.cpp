@@ -20,7 +20,7 @@ int drawAt(std::int64_t seed, int n, int k) {
 TEST(LiveSectionsTest, GroupOnAStageWithoutInstrumentsSingsOrDances) {
     for (std::int64_t seed = 1; seed <= 200; ++seed) {
         gv::srand48(seed);
-        const LivePlan plan = chooseLiveSections(kGroup, false);
+        const LivePlan plan = chooseLiveSections(idols::kGroup, false);
         EXPECT_FALSE(plan.band);
         const int kind = drawAt(seed, 0, 2);
         const std::string expected =
@@ -33,14 +33,14 @@ TEST(LiveSectionsTest, GroupWithInstrumentsDiscardsADrawAndFormsTheBand) {
     int bands = 0;
     for (std::int64_t seed = 1; seed <= 200; ++seed) {
         gv::srand48(seed);
-        const LivePlan plan = chooseLiveSections(kGroup, true);
+        const LivePlan plan = chooseLiveSections(idols::kGroup, true);
         const int kind = drawAt(seed, 1, 3);
         EXPECT_EQ(plan.band, kind == 2) << "seed " << seed;
         if (!plan.band) continue;
         ++bands;
         const std::string song = "live_mic_" + std::to_string(drawAt(seed, 2, 5) + 1);
-        const std::array<std::string, 5> band{"live_gakki_5_1", "live_gakki_2_1", "live_gakki_4_1",
-                                              song, "live_gakki_1_1"};
+        const idols::PerPosition<std::string> band{
+            {"live_gakki_5_1", "live_gakki_2_1", "live_gakki_4_1", song, "live_gakki_1_1"}};
         EXPECT_EQ(plan.sections, band);
     }
     EXPECT_GT(bands, 0);
@@ -55,11 +55,11 @@ TEST(LiveSectionsTest, SingleIdolsAndTheirInstruments) {
             // The stage's instruments do not matter to a single idol.
             const LivePlan plan = chooseLiveSections(idol, seed % 2 == 0);
             EXPECT_FALSE(plan.band);
-            EXPECT_TRUE(std::regex_match(plan.sections[0], any)) << plan.sections[0];
-            EXPECT_TRUE(plan.sections[1].empty());
-            kinds.insert(plan.sections[0].substr(5, 3));
+            EXPECT_TRUE(std::regex_match(plan.sections[1], any)) << plan.sections[1];
+            EXPECT_TRUE(plan.sections[2].empty());
+            kinds.insert(plan.sections[1].substr(5, 3));
             const int kind = idol == 1 ? drawAt(seed, 1, 2) : drawAt(seed, 0, 3);
-            EXPECT_EQ(plan.sections[0].substr(5, 3), kind == 0 ? "mic" : kind == 1 ? "dan" : "gak");
+            EXPECT_EQ(plan.sections[1].substr(5, 3), kind == 0 ? "mic" : kind == 1 ? "dan" : "gak");
         }
         // Momoka never plays the guitar on her own; the others all do sometimes.
         EXPECT_EQ(kinds.count("gak"), idol == 1 ? 0u : 1u) << "idol " << idol;
