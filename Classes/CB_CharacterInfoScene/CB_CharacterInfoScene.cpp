@@ -32,8 +32,8 @@ constexpr float kFigureWidth = 165;
 const gv::Size kPictureFrame{150, 245};
 
 std::string picture(int idol, int look) {
-    if (idol == idols::kGroup) return "chara/chara_full_100_1.png";
-    return "chara/chara_full_" + std::to_string(idol) + "_" + std::to_string(look + 1) + ".png";
+    if (idol == idols::kGroup) return "character_img_100.png";
+    return "character_img_" + std::to_string(idol) + "_" + std::to_string(look + 1) + ".png";
 }
 
 void setFigure(gv::LabelBMFont* label, const std::string& text) {
@@ -134,7 +134,7 @@ void CB_CharacterInfoScene::initFunction(int idol, EntryPath path) {
         if (contentsNode_) contentsNode_->setPosition(0, -25);
         if (popupNode_) popupNode_->setPosition(160, 265);
         if (btnChange_) btnChange_->setPosition(42 - offset.x, offset.y + 479);
-        auto* banner = gv::Sprite::create("name/common_banner_bg.png");
+        auto* banner = gv::Sprite::create("common_banner_bg.png");
         banner->setPosition(160, 25 - offset.y);
         addChild(banner);
         // The confirmation and its cover stay above the banner.

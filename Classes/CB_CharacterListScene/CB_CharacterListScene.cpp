@@ -41,8 +41,8 @@ gv::Vec2 checkPosition(int idol) {
 }
 
 std::string listPicture(const gv::KeyValueStore& store, int idol) {
-    if (idol == idols::kGroup) return "chara/chara_icon_100_1.png";
-    return "chara/chara_icon_" + std::to_string(idol) + "_" +
+    if (idol == idols::kGroup) return "thumbnail/character/6.png";
+    return "thumbnail/character/" + std::to_string(idol) + "_" +
            std::to_string(shownLookOf(store, idol) + 1) + ".png";
 }
 }  // namespace
@@ -110,7 +110,7 @@ void CB_CharacterListScene::initFunction(EntryPath path) {
         if (btnNode_) btnNode_->setPosition(160, 243);
         gv::message_box::show(app->LocalizedString("character_first_description", ""),
                               app->LocalizedString("character_first_title", ""));
-        auto* banner = gv::Sprite::create("name/common_banner_bg.png");
+        auto* banner = gv::Sprite::create("common_banner_bg.png");
         banner->setPosition(160, 25 - offset.y);
         addChild(banner);
     }
@@ -131,7 +131,7 @@ void CB_CharacterListScene::initFunction(EntryPath path) {
     }
     const int chosen = store.getInt(keys::kSelectCharacter);
     if (btnNode_) {
-        auto* check = gv::Sprite::create("chara_list/character_icon_check.png");
+        auto* check = gv::Sprite::create("character_icon_check.png");
         check->setName("checkMark");
         check->setPosition(checkPosition(chosen));
         check->setVisible(chosen != 0);

@@ -21,8 +21,8 @@ float extraHalfWidth() {
 }
 
 const char* leftPicture(TitleLeftMode mode) {
-    return mode == TitleLeftMode::Close ? "title/common_title_btn_close.png"
-                                        : "title/common_title_btn_prev.png";
+    return mode == TitleLeftMode::Close ? "common_title_btn_close.png"
+                                        : "common_title_btn_prev.png";
 }
 
 // The replace destinations of the left button, by mode (Back and Close pop).

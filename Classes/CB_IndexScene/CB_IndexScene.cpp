@@ -287,7 +287,7 @@ void CB_IndexScene::startTutorialHands() {
     if (btnPRNode_) btnPRNode_->setVisible(false);
     const float k = gv::Director::instance().winSize().height - 480;
     if (uiWaitNode_) {
-        auto* hand = gv::Sprite::create("index/common_hand.png");
+        auto* hand = gv::Sprite::create("common_hand.png");
         hand->setTag(index_stage::kTutorialHandTag);
         hand->setPosition(199, 338 - k * 0.5f);
         hand->runAction(gv::RepeatForever::create(
@@ -296,7 +296,7 @@ void CB_IndexScene::startTutorialHands() {
         uiWaitNode_->addChild(hand, 10);
     }
     if (uiLiveNode_) {
-        auto* hand = gv::Sprite::create("index/common_hand.png");
+        auto* hand = gv::Sprite::create("common_hand.png");
         hand->setTag(index_stage::kTutorialHandTag);
         hand->setPosition(0, 180 - k);
         hand->runAction(gv::RepeatForever::create(gv::Sequence::create(

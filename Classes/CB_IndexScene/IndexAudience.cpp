@@ -37,7 +37,7 @@ void CB_IndexScene::setVisitorFunction(int mode) {
     const stage::StageEntry& entry = lineUp_.stage;
     if (!visitorBatch_) {
         visitorBatch_ = gv::SpriteBatchNode::create(visitorSheet());
-        heartBatch_ = gv::SpriteBatchNode::create("index/index_visitor_heart.png");
+        heartBatch_ = gv::SpriteBatchNode::create("index_visitor_heart.png");
         if (visitorNode_) visitorNode_->addChild(visitorBatch_.get());
         if (heartNode_) {
             heartNode_->addChild(heartBatch_.get());

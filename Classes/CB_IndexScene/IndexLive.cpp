@@ -85,7 +85,7 @@ void CB_IndexScene::changeTopTextFunction(TopBanner banner) {
     effectNode_->removeChildByTag(index_stage::kPlayingBannerTag);
     effectNode_->removeChildByTag(index_stage::kFeverBannerTag);
     if (banner == TopBanner::Playing) {
-        auto* banner = gv::Sprite::create("index/index_text_playing.png");
+        auto* banner = gv::Sprite::create("index_text_playing.png");
         banner->setName("playingBanner");
         banner->setPosition(160, 377);
         banner->setTag(index_stage::kPlayingBannerTag);

@@ -37,7 +37,7 @@ const LayoutBindings<CB_NameScene> CB_NameScene::kBindings{
 
 gv::EditBox* CB_NameScene::makeBox(const char* nodeName, float y, int tag) {
     auto* box =
-        gv::EditBox::create(kBoxSize, gv::Scale9Sprite::create("name/common_line_16_gray.png"));
+        gv::EditBox::create(kBoxSize, gv::Scale9Sprite::create("common_line_16_gray.png"));
     box->setName(nodeName);
     box->setTag(tag);
     box->setPosition(30, y);
@@ -64,7 +64,7 @@ void CB_NameScene::initFunction(EntryPath path) {
                                         kTitleText, kTitleBar);
         }
         if (popupNode_) popupNode_->setPosition(160, 243);
-        auto* banner = gv::Sprite::create("name/common_banner_bg.png");
+        auto* banner = gv::Sprite::create("common_banner_bg.png");
         banner->setPosition(160, 25 - offset.y);
         addChild(banner);
     } else {
