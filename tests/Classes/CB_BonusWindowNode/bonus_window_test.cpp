@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
 #include "scene/Label.h"
 #include "support/WindowFixture.h"
 
 namespace glintvale {
 namespace {
-
-TEST(BonusCycle, TenDaysOfCoinsWithStonesOnTheFifthAndTenth) {
-    int coins = 0, stones = 0, day = 0;
-    for (int shown = 0; shown < kBonusDays; ++shown) {
-        const BonusGrant grant = bonusGrant(day);
-        EXPECT_EQ(grant.stones, day == 4 ? 1 : day == 9 ? 2 : 0) << "day " << day + 1;
-        EXPECT_EQ(grant.coins, grant.stones ? 0 : 300) << "day " << day + 1;
-        coins += grant.coins;
-        stones += grant.stones;
-        day = nextBonusId(day);
-    }
-    EXPECT_EQ(day, 0);  // the eleventh bonus is day 1 again
-    EXPECT_EQ(coins, 8 * 300);
-    EXPECT_EQ(stones, 3);
-}
 
 class BonusWindowTest : public testing::WindowFixture {
 protected:
@@ -34,29 +21,52 @@ protected:
     static std::string present(CB_BonusWindowNode* window) {
         return dynamic_cast<gv::LabelBMFont*>(find(window, "presentText"))->string();
     }
-    static std::vector<bool> stampsShown(CB_BonusWindowNode* window) {
-        std::vector<bool> shown;
+    // Stamps 1 … days are shown, the rest hidden.
+    static void expectStamps(CB_BonusWindowNode* window, int days) {
         for (int i = 1; i <= kBonusDays; ++i)
-            shown.push_back(find(window, "stamp" + std::to_string(i))->isVisible());
-        return shown;
+            EXPECT_EQ(find(window, "stamp" + std::to_string(i))->isVisible(), i <= days)
+                << "stamp" << i;
     }
 };
 
-TEST_F(BonusWindowTest, FifthDayGrantsOneStoneAndStampsItsDay) {
-    store().setInt("bonusId", 4);
+// One bonus a day through a ten-day cycle: 300 coins, except one stone on the
+// fifth day and two on the tenth; the days so far are stamped, and the day
+// after the tenth is the first again.
+struct BonusDay {
+    int bonusId;
+    int coins, stones;  // granted (the store started at 50 coins, 0 stones)
+    const char* present;
+    int stamps;
+    int nextId;
+};
+
+class BonusDayTest : public BonusWindowTest, public ::testing::WithParamInterface<BonusDay> {};
+
+TEST_P(BonusDayTest, GrantsTheDaysBonusAndStampsTheDaysSoFar) {
+    const BonusDay& d = GetParam();
+    store().setInt("bonusId", d.bonusId);
     store().setInt("totalPoint", 50);
     CB_BonusWindowNode* window = open();
+    EXPECT_EQ(store().getInt("totalPoint"), 50 + d.coins);
+    EXPECT_EQ(store().getInt("totalStone"), d.stones);
+    EXPECT_EQ(present(window), d.present);
+    EXPECT_EQ(find(window, "iconPoint")->isVisible(), d.coins > 0);
+    EXPECT_EQ(find(window, "iconStone")->isVisible(), d.stones > 0);
+    expectStamps(window, d.stamps);
+    EXPECT_EQ(store().getInt("bonusId"), d.nextId);
+}
 
-    EXPECT_EQ(store().getInt("totalStone"), 1);
-    EXPECT_EQ(store().getInt("totalPoint"), 50);
-    EXPECT_EQ(store().getInt("bonusId"), 5);
-    EXPECT_EQ(present(window), "1");
-    EXPECT_FALSE(find(window, "iconPoint")->isVisible());
-    EXPECT_TRUE(find(window, "iconStone")->isVisible());
-    EXPECT_EQ(stampsShown(window),
-              (std::vector<bool>{true, true, true, true, true, false, false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, BonusDayTest,
+    ::testing::Values(BonusDay{0, 300, 0, "300", 1, 1}, BonusDay{1, 300, 0, "300", 2, 2},
+                      BonusDay{2, 300, 0, "300", 3, 3}, BonusDay{3, 300, 0, "300", 4, 4},
+                      BonusDay{4, 0, 1, "1", 5, 5}, BonusDay{5, 300, 0, "300", 6, 6},
+                      BonusDay{6, 300, 0, "300", 7, 7}, BonusDay{7, 300, 0, "300", 8, 8},
+                      BonusDay{8, 300, 0, "300", 9, 9}, BonusDay{9, 0, 2, "2", 10, 0}));
 
-    // Today's stamp comes down from 3.5 times its size after two seconds.
+TEST_F(BonusWindowTest, TodaysStampComesDownAfterTwoSeconds) {
+    store().setInt("bonusId", 4);
+    CB_BonusWindowNode* window = open();
     gv::Node* today = find(window, "stamp5");
     EXPECT_FLOAT_EQ(today->scaleX(), 3.5f);
     EXPECT_EQ(today->opacity(), 0);
@@ -67,24 +77,6 @@ TEST_F(BonusWindowTest, FifthDayGrantsOneStoneAndStampsItsDay) {
     EXPECT_EQ(today->opacity(), 255);
     EXPECT_FLOAT_EQ(find(window, "stamp4")->scaleX(), 1.f);
     EXPECT_FLOAT_EQ(window->popupNode()->scaleX(), 1.f);
-}
-
-TEST_F(BonusWindowTest, TenthDayGrantsTwoStonesThenTheCycleStartsAgain) {
-    store().setInt("bonusId", 9);
-    CB_BonusWindowNode* tenth = open();
-    EXPECT_EQ(store().getInt("totalStone"), 2);
-    EXPECT_EQ(present(tenth), "2");
-    EXPECT_EQ(store().getInt("bonusId"), 0);
-    EXPECT_EQ(stampsShown(tenth), std::vector<bool>(kBonusDays, true));
-
-    CB_BonusWindowNode* first = open();
-    EXPECT_EQ(store().getInt("totalPoint"), 300);
-    EXPECT_EQ(store().getInt("totalStone"), 2);
-    EXPECT_EQ(present(first), "300");
-    EXPECT_FALSE(find(first, "iconStone")->isVisible());
-    EXPECT_EQ(stampsShown(first), (std::vector<bool>{true, false, false, false, false, false, false,
-                                                     false, false, false}));
-    EXPECT_EQ(store().getInt("bonusId"), 1);
 }
 
 TEST_F(BonusWindowTest, DamagedDayIsLoggedAndTheCycleStartsAgain) {

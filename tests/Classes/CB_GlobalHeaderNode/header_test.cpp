@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
-#include "app/Progress.h"
 #include "app/StoreKeys.h"
+#include "io/PropertyList.h"
 #include "support/BarsFixture.h"
 
 namespace glintvale {
 namespace {
 
 using BarsTest = testing::BarsFixture;
+
+// Entry `level` of the shipped experience table, read straight from the file.
+int shippedNeed(int level) {
+    const auto table = gv::readPropertyList("plist/exp.plist");
+    EXPECT_TRUE(table.has_value());
+    return table ? table->asVector().at(level).asInt() : 0;
+}
 
 TEST_F(BarsTest, TheHeaderShowsTheStoredProgressOfTheSelectedIdol) {
     store().setInt(keys::kSelectCharacter, 2);
@@ -19,7 +26,7 @@ TEST_F(BarsTest, TheHeaderShowsTheStoredProgressOfTheSelectedIdol) {
     auto* header = CB_GlobalHeaderNode::addTo(screen_.get());
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->position(), gv::Vec2(0, 480));
-    int need = progress::neededExp(progress::expTable(), 4);
+    const int need = shippedNeed(4);  // stored level 4 climbs with entry 4
     EXPECT_EQ(header->getNeedExpFunction(), need);
     EXPECT_EQ(find<gv::LabelTTF>(header, "levelText")->string(), "5");
     EXPECT_EQ(find<gv::LabelTTF>(header, "pointText")->string(), "350");
@@ -55,11 +62,11 @@ TEST_F(BarsTest, ARefusedPaymentLeavesStoreAndDisplayAlone) {
 TEST_F(BarsTest, ShownExperienceRunsAheadAndLevelsUpOnScreenOnly) {
     auto* header = CB_GlobalHeaderNode::addTo(screen_.get());
     ASSERT_NE(header, nullptr);
-    const auto& table = progress::expTable();
-    header->setExpFunction(table[0] + table[1] + 3);
+    // Entries 0 and 1 pay for two levels; 3 are left towards the third.
+    header->setExpFunction(shippedNeed(0) + shippedNeed(1) + 3);
     EXPECT_EQ(header->shownLevel(), 2);
     EXPECT_EQ(header->shownExp(), 3);
-    EXPECT_EQ(header->getNeedExpFunction(), table[2]);
+    EXPECT_EQ(header->getNeedExpFunction(), shippedNeed(2));
     EXPECT_EQ(find<gv::LabelTTF>(header, "levelText")->string(), "3");
     EXPECT_EQ(header->getLevelFunction(), 0);  // nothing stored yet
     // The heart icon pulses from 1.3 and settles within 0.1 s.

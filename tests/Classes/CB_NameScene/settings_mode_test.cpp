@@ -1,5 +1,5 @@
 // The name entry as the settings open it: the stored name comes back in the
-// language's order.
+// boxes in the language's order (which name goes where is name_order_test's).
 #include <gtest/gtest.h>
 
 #include "CB_NameScene/CB_NameScene.h"
@@ -11,53 +11,53 @@
 namespace glintvale {
 namespace {
 
-template <gv::Language kLanguage>
-class ScreensIn : public testing::WindowFixture {
+struct Prefill {
+    gv::Language language;
+    const char* last;
+    const char* first;
+    const char* box1;
+    const char* box2;
+};
+
+class SettingsModeTest : public testing::WindowFixture,
+                         public ::testing::WithParamInterface<Prefill> {
 protected:
     void SetUp() override {
-        gv::Application::setCurrentLanguage(kLanguage);
+        gv::Application::setCurrentLanguage(GetParam().language);
         WindowFixture::SetUp();
     }
     void TearDown() override {
         WindowFixture::TearDown();
         gv::Application::setCurrentLanguage(gv::Language::English);
     }
-    std::string boxText(gv::Node* screen, const std::string& name) {
-        auto* box = dynamic_cast<gv::EditBox*>(find(screen, name));
-        EXPECT_TRUE(box) << name;
-        return box ? box->text() : "";
+    gv::EditBox* box(gv::Node* screen, const std::string& name) {
+        auto* found = dynamic_cast<gv::EditBox*>(find(screen, name));
+        EXPECT_TRUE(found) << name;
+        return found;
     }
 };
-using EnglishScreens = ScreensIn<gv::Language::English>;
-using JapaneseScreens = ScreensIn<gv::Language::Japanese>;
 
-TEST_F(EnglishScreens, NameEntryShowsTheStoredNameGivenNameFirst) {
-    store().setString(keys::kNameLast, "Hart");
-    store().setString(keys::kNameFirst, "Robin");
+TEST_P(SettingsModeTest, TheStoredNameIsShownInTheLanguagesOrder) {
+    const Prefill& p = GetParam();
+    store().setString(keys::kNameLast, p.last);
+    store().setString(keys::kNameFirst, p.first);
     auto entry = open<CB_NameScene>("CB_NameScene");
     entry->initFunction(EntryPath::Settings);
-    EXPECT_EQ(boxText(entry.get(), "nameBox1"), "Robin");
-    EXPECT_EQ(boxText(entry.get(), "nameBox2"), "Hart");
-    EXPECT_EQ(dynamic_cast<gv::EditBox*>(find(entry.get(), "nameBox1"))->maxLength(), 16);
     EXPECT_TRUE(sent("gaView@name"));
+    for (const char* name : {"nameBox1", "nameBox2"}) {
+        gv::EditBox* shown = box(entry.get(), name);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), name[7] == '1' ? p.box1 : p.box2) << name;
+        EXPECT_EQ(shown->maxLength(), 16);
+    }
 }
 
-TEST_F(JapaneseScreens, NameEntryShowsTheStoredNameFamilyNameFirst) {
-    store().setString(keys::kNameLast, "星野");
-    store().setString(keys::kNameFirst, "あおい");
-    auto entry = open<CB_NameScene>("CB_NameScene");
-    entry->initFunction(EntryPath::Settings);
-    EXPECT_EQ(boxText(entry.get(), "nameBox1"), "星野");
-    EXPECT_EQ(boxText(entry.get(), "nameBox2"), "あおい");
-}
-
-TEST_F(EnglishScreens, NameEntryWithOnlyOneStoredNameStartsEmpty) {
-    store().setString(keys::kNameFirst, "Robin");
-    auto entry = open<CB_NameScene>("CB_NameScene");
-    entry->initFunction(EntryPath::Settings);
-    EXPECT_EQ(boxText(entry.get(), "nameBox1"), "");
-    EXPECT_EQ(boxText(entry.get(), "nameBox2"), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    StoredNames, SettingsModeTest,
+    ::testing::Values(Prefill{gv::Language::English, "Hart", "Robin", "Robin", "Hart"},
+                      Prefill{gv::Language::Japanese, "星野", "あおい", "星野", "あおい"},
+                      // Half a name is typed again in full.
+                      Prefill{gv::Language::English, "", "Robin", "", ""}));
 
 }  // namespace
 }  // namespace glintvale

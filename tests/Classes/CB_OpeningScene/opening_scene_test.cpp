@@ -9,9 +9,7 @@
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
 #include "anim/AnimationCache.h"
-#include "app/TextFormat.h"
 #include "audio/AudioEngine.h"
-#include "io/PropertyList.h"
 #include "support/WindowFixture.h"
 
 namespace glintvale::testing {
@@ -143,14 +141,11 @@ TEST_F(OpeningSceneTest, ChoiceButtonsShowTheirTextsAndTakeTheirBranch) {
     tap(centreOf(third));
     EXPECT_FALSE(buttons->isVisible());
     EXPECT_TRUE(third->isEnabled());
-    // Branch 3's first step was presented, and the tap did not also read on.
-    const gv::ValueVector steps = gv::readPropertyList("plist/story_op.plist")->asVector();
-    std::size_t branch = 0;
-    while (branch < steps.size() && steps[branch]["status"].asString() != "3") ++branch;
-    ASSERT_LT(branch, steps.size());
-    EXPECT_EQ(index(screen), branch + 1);
+    // Branch 3's first step of the shipped opening (step 82) was presented,
+    // its "¥n" a line break, and the tap did not also read on.
+    EXPECT_EQ(index(screen), 83u);
     EXPECT_EQ(member<gv::LabelTTF>(screen, "scriptText")->string(),
-              strReplaceFunction(steps[branch]["script"].asString(), "\xC2\xA5n", "\n"));
+              "……はい。私も、そう思います。\n五人が、それぞれの歌い方をしていました。");
     const auto& played = gv::AudioEngine::instance().playedPaths();
     EXPECT_NE(std::find(played.begin(), played.end(), kClickSound), played.end());
 }

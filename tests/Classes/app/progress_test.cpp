@@ -38,38 +38,43 @@ protected:
     gv::KeyValueStore store_;
 };
 
-TEST_F(StoreTest, OneGiftOfExperienceCanRaiseSeveralLevels) {
-    store_.setInt(keys::characterLevel(3), 0);
-    store_.setInt(keys::characterExp(3), 5);
+// Experience stored for an idol, with the table 10, 20, 30, … 510: the
+// stored exp plus the gift pays for as many levels as it covers, entry
+// min(level, 50) a level, and the all-time total grows by the gift.
+struct Gain {
+    int level, exp, amount;
+    bool withTable;
+    int levelAfter, expAfter;
+};
+
+class ExpGainTest : public StoreTest, public ::testing::WithParamInterface<Gain> {};
+
+TEST_P(ExpGainTest, StoresTheLevelsTheExperiencePaysFor) {
+    const Gain& g = GetParam();
+    store_.setInt(keys::characterLevel(3), g.level);
+    store_.setInt(keys::characterExp(3), g.exp);
     store_.setInt(keys::characterTotalExp(3), 100);
-    saveExp(store_, steps(51), 3, 40);  // 45 − 10 − 20
-    EXPECT_EQ(store_.getInt(keys::characterLevel(3)), 2);
-    EXPECT_EQ(store_.getInt(keys::characterExp(3)), 15);
-    EXPECT_EQ(store_.getInt(keys::characterTotalExp(3)), 140);
+    saveExp(store_, g.withTable ? steps(51) : ExpTable{}, 3, g.amount);
+    EXPECT_EQ(store_.getInt(keys::characterLevel(3)), g.levelAfter);
+    EXPECT_EQ(store_.getInt(keys::characterExp(3)), g.expAfter);
+    EXPECT_EQ(store_.getInt(keys::characterTotalExp(3)), 100 + g.amount);
 }
 
-TEST_F(StoreTest, ExperienceShortOfTheNextLevelOnlyAccumulates) {
-    store_.setInt(keys::characterLevel(100), 1);
-    saveExp(store_, steps(51), 100, 19);
-    EXPECT_EQ(store_.getInt(keys::characterLevel(100)), 1);
-    EXPECT_EQ(store_.getInt(keys::characterExp(100)), 19);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Gifts, ExpGainTest,
+    ::testing::Values(Gain{0, 5, 40, true, 2, 15},  // 45 − 10 − 20: two levels at once
+                      Gain{1, 0, 19, true, 1, 19},  // one short of 20: only accumulates
+                      Gain{1, 0, 20, true, 2, 0},   // exactly the need: the level is taken
+                      Gain{0, 9, 1, true, 1, 0},    // the need reached by the stored exp
+                      Gain{50, 0, 509, true, 50, 509},
+                      Gain{60, 0, 2 * 510 + 5, true, 62, 5},     // past the table: 510 a level
+                      Gain{4, 0, 1000000, false, 4, 1000000}));  // no table, no level
 
 TEST(ExpTableTest, LevelsPastTheTableCostItsLastEntry) {
-    ExpTable table = steps(51);
-    EXPECT_EQ(neededExp(table, 50), 510);
-    EXPECT_EQ(neededExp(table, 60), 510);
+    EXPECT_EQ(neededExp(steps(51), 49), 500);
+    EXPECT_EQ(neededExp(steps(51), 50), 510);
+    EXPECT_EQ(neededExp(steps(51), 60), 510);
     EXPECT_EQ(neededExp(steps(3), 5), 30);
-    // Level 60 climbs at 510 a level: two levels and 5 over.
-    LevelState after = gainExp(table, {60, 0}, 2 * 510 + 5);
-    EXPECT_EQ(after.level, 62);
-    EXPECT_EQ(after.exp, 5);
-}
-
-TEST(ExpTableTest, WithoutATableNoLevelIsReached) {
-    LevelState after = gainExp({}, {4, 0}, 1000000);
-    EXPECT_EQ(after.level, 4);
-    EXPECT_EQ(after.exp, 1000000);
 }
 
 TEST(ExpTableTest, TheGameTableStartsQuickAndKeepsGrowing) {

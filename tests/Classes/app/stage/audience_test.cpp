@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 #include "app/stage/Audience.h"
 #include "core/Random48.h"
@@ -70,7 +70,7 @@ TEST(AudienceTest, SlotsAreAShuffleOfEveryCellAndRepeatWithTheSeed) {
 TEST(AudienceTest, VisitorsStandOnTheirCellsWithOddRowsShifted) {
     const AudienceGrid grid = audienceGrid(30);  // cells of 32, 10 per row
     const std::vector<int> slots{0, 13, 29};
-    gv::srand48(7);
+    gv::srand48(11);
     const std::vector<Visitor> visitors = placeVisitors(grid, slots, 0, 3);
     ASSERT_EQ(visitors.size(), 3u);
     // Cell 0: row 0, column 0.
@@ -80,18 +80,15 @@ TEST(AudienceTest, VisitorsStandOnTheirCellsWithOddRowsShifted) {
     EXPECT_EQ(visitors[1].row, 1);
     // Cell 29: row 2, column 9.
     EXPECT_EQ(visitors[2].position, (gv::Vec2{8 + 288, 116}));
-    for (const Visitor& v : visitors) {
-        EXPECT_FLOAT_EQ(v.scale, 1.0f);
-        EXPECT_GE(v.picture, 0);
-        EXPECT_LT(v.picture, kVisitorPictures);
-        EXPECT_GE(v.firstHop, 0);
-        EXPECT_LT(v.firstHop, 5);
+    // Visitor by visitor, the picture ⌊u × 27⌋ and then the first hop's wait
+    // u × 5 s, from seed 11's draws u = 0.7497, 0.5004, 0.2193, 0.9912, 0.4473,
+    // 0.1614 (each a 31-bit value ÷ 2^31).
+    const std::pair<int, float> drawn[] = {{20, 2.501985f}, {5, 4.955970f}, {12, 0.807217f}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(visitors[k].scale, 1.0f);
+        EXPECT_EQ(visitors[k].picture, drawn[k].first) << "visitor " << k;
+        EXPECT_NEAR(visitors[k].firstHop, drawn[k].second, 1e-5) << "visitor " << k;
     }
-    // The draws are the picture, then the hop wait, visitor by visitor.
-    gv::srand48(7);
-    EXPECT_EQ(visitors[0].picture, gv::randomChoice(kVisitorPictures));
-    EXPECT_FLOAT_EQ(visitors[0].firstHop, static_cast<float>(gv::randomFraction() * 5));
-    EXPECT_EQ(visitors[1].picture, gv::randomChoice(kVisitorPictures));
 }
 
 TEST(AudienceTest, AddingVisitorsContinuesAfterTheOnesStanding) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "StageTestSupport.h"
 #include "app/StoreKeys.h"
 #include "app/stage/Fever.h"
-#include "StageTestSupport.h"
 
 namespace glintvale::stage {
 namespace {
@@ -77,9 +77,15 @@ TEST_F(FeverTest, NotificationOnlyWhenNotificationsAreOn) {
 
 TEST_F(FeverTest, ANewLiveCancelsARunningFever) {
     fever.start(store, noon);
+    fever.tick(store, {noon + 1, 0});
     fever.cancel();
     EXPECT_FALSE(fever.active());
-    EXPECT_FALSE(fever.tick(store, {noon + 10, 0}).ended);
+    // The cancelled fever never ends later: the whole ten seconds pass by
+    // without bringing the playing banner and the live music back.
+    for (int second = 2; second <= 12; ++second) {
+        EXPECT_FALSE(fever.tick(store, {noon + second, 0}).ended) << "second " << second;
+        EXPECT_FALSE(fever.active());
+    }
 }
 
 }  // namespace

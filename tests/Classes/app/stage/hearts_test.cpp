@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "StageTestSupport.h"
 #include "app/StoreKeys.h"
 #include "app/stage/Hearts.h"
-#include "StageTestSupport.h"
 
 namespace glintvale::stage {
 namespace {

@@ -2,13 +2,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "StageTestSupport.h"
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "app/stage/StageTables.h"
 #include "core/Log.h"
 #include "io/PropertyList.h"
-#include "StageTestSupport.h"
 
 namespace glintvale::stage {
 namespace {
@@ -55,7 +56,6 @@ TEST(StageTablesTest, EveryIdolHasStagesTheHomeStageCanUse) {
             for (const char* flag : {"open", "sub", "gakki"})
                 EXPECT_EQ(e[flag].type(), gv::Value::Type::Bool) << what << " " << flag;
             const StageEntry stage = readStageEntry(table, id, "en", name);
-            EXPECT_EQ(stage.name, e["name"]["en"].asString());
             EXPECT_FALSE(stage.file.empty()) << what;
             EXPECT_LT(stage.minVisitor, stage.maxVisitor) << what;
         }
@@ -140,13 +140,42 @@ TEST_F(LineUpTest, AudienceFromTheChosenStageCostumesLevelAndPromotion) {
     EXPECT_EQ(audienceSize(group, true), 55);   // 40 + ⌊60 × 81 ÷ 320⌋
 }
 
-TEST(StageTablesTest, GroupCharmAndIdolScale) {
+TEST(StageTablesTest, TheStageNameIsTheOneOfTheDeviceLanguage) {
+    struct Case {
+        int idol;
+        const char* stage;
+        const char* language;
+        const char* name;
+    };
+    const Case cases[] = {{1, "1", "ja", "かわべりステージ"},
+                          {1, "1", "en", "Riverside Stage"},
+                          {3, "2", "en", "Street Plaza"},
+                          {100, "5", "ja", "夏フェス・メインステージ"},
+                          {100, "5", "en", "Summer Festival Main Stage"}};
+    for (const Case& c : cases) {
+        const std::string table = stageTableName(c.idol);
+        EXPECT_EQ(readStageEntry(readTable(table), c.stage, c.language, table).name, c.name)
+            << table << " " << c.stage << " " << c.language;
+    }
+}
+
+TEST(StageTablesTest, GroupCharmIsTheTruncatedAverage) {
     EXPECT_EQ(groupCharm({0, 10, 15, 20, 30}), 15);
     EXPECT_EQ(groupCharm({0, 0, 0, 0, 4}), 0);
-    EXPECT_FLOAT_EQ(idolScale("c_3", true), 0.9f);
-    EXPECT_FLOAT_EQ(idolScale("c_8", true), 0.7f);
-    EXPECT_FLOAT_EQ(idolScale("c_12", false), 1.0f);
-    EXPECT_FLOAT_EQ(idolScale("c_10", false), 0.8f);
+    EXPECT_EQ(groupCharm({9, 9, 9, 9, 8}), 8);
+}
+
+// The stages whose floor is drawn nearer show the idols larger: the group at
+// 0.9 instead of 0.7, a single idol at 1.0 instead of 0.8.
+TEST(StageTablesTest, EveryNearStageShowsTheIdolsLarger) {
+    const std::pair<const char*, bool> stages[] = {{"c_1", true},   {"c_2", true},  {"c_3", true},
+                                                   {"c_4", true},   {"c_5", true},  {"c_6", false},
+                                                   {"c_7", false},  {"c_8", false}, {"c_9", false},
+                                                   {"c_10", false}, {"c_11", true}, {"c_12", true}};
+    for (const auto& [file, near] : stages) {
+        EXPECT_FLOAT_EQ(idolScale(file, true), near ? 0.9f : 0.7f) << file;
+        EXPECT_FLOAT_EQ(idolScale(file, false), near ? 1.0f : 0.8f) << file;
+    }
 }
 
 }  // namespace
