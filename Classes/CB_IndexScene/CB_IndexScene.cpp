@@ -159,6 +159,9 @@ void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
         selectedIdol_ = 1;
     }
     setNowLifeFunction();
+    // The fever button and its countdown are right from the first frame, not
+    // only after the first second's timer.
+    setFeverFunction();
     readLineUp();
     createBackground();
     createIdols();

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "CB_NameScene/CB_NameScene.h"
+#include "app/Deadlines.h"
 #include "app/DesignResolution.h"
 #include "app/HostBridge.h"
 #include "app/HostCommands.h"
@@ -141,25 +142,16 @@ void GameApp::saveStartTimeFunction() {
 }
 
 void GameApp::saveFinishTimeFunction(const std::string& key, int seconds, int withPenalty) {
-    int deadline = nowSeconds() + seconds;
-    if (withPenalty == 1) deadline += getPenaltyTimeFunction();
-    store().setInt(key, deadline);
-    store().flush();
+    deadlines::set(store(), key, nowSeconds(), seconds,
+                   withPenalty == 1 ? getPenaltyTimeFunction() : 0);
 }
 
 int GameApp::getRestTimeFunction(const std::string& key) {
-    int rest = store().getInt(key) - nowSeconds();
-    if (rest < 0) {
-        store().setInt(key, 0);
-        store().flush();
-        return 0;
-    }
-    return rest;
+    return deadlines::secondsLeft(store(), key, nowSeconds());
 }
 
 int GameApp::getPenaltyTimeFunction() {
-    int lag = store().getInt(keys::kPenaltyTime) - nowSeconds();
-    return lag < 0 ? 0 : lag;
+    return deadlines::penaltySeconds(store(), nowSeconds());
 }
 
 bool GameApp::loadStringsTable() {

@@ -6,17 +6,17 @@
 namespace glintvale::stage {
 
 bool Fever::start(gv::KeyValueStore& store, int now) {
-    store.setInt(keys::kFeverPowerNum, now + kFeverCooldownSeconds);
-    store.setInt(keys::kFeverRunTimeNum, now + kFeverRunSeconds);
-    store.flush();
+    deadlines::set(store, keys::kFeverPowerNum, now, kFeverCooldownSeconds);
+    deadlines::set(store, keys::kFeverRunTimeNum, now, kFeverRunSeconds);
     secondsLeft_ = kFeverRunSeconds;
     active_ = true;
     return store.getInt(keys::kNotificationSetting) == 0;
 }
 
-Fever::Tick Fever::tick(const gv::KeyValueStore& store, StageClock clock) {
+Fever::Tick Fever::tick(gv::KeyValueStore& store, StageClock clock) {
     Tick tick;
-    const int cooldown = stage::secondsLeft(store, keys::kFeverPowerNum, clock.now) + clock.penalty;
+    const int cooldown =
+        deadlines::secondsLeft(store, keys::kFeverPowerNum, clock.now) + clock.penalty;
     if (cooldown < 1) {
         active_ = false;
         tick.ready = true;

@@ -28,7 +28,7 @@ public:
         bool stopSpinning = false;
         std::string cooldownText;  // "recoverFeverText": "FULL" or the cooldown left
     };
-    Tick tick(const gv::KeyValueStore& store, StageClock clock);
+    Tick tick(gv::KeyValueStore& store, StageClock clock);
 
     // A new live begins without fever.
     void cancel() { active_ = false; }

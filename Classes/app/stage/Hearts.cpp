@@ -11,7 +11,7 @@ int heartsToDrop(int requested, int visitors) {
 ResumedLive resumeLive(int savedHearts, int visitors) {
     if (savedHearts < 1 || visitors < 1) return {};
     const int hearts = heartsToDrop(savedHearts, visitors);
-    return {true, hearts, hearts < visitors};
+    return {true, hearts, savedHearts != visitors};
 }
 
 bool liveEndsOnArrival(int heartsLeft, int countBefore, bool feverActive) {

@@ -16,7 +16,9 @@ inline constexpr int kHeartValue = 1;
 int heartsToDrop(int requested, int visitors);
 
 // Opening the screen with "saveHeartNum" hearts saved: a live resumes when
-// any were left, with the live controls hidden once some were collected.
+// any were left, with the live controls hidden unless exactly one heart per
+// visitor was saved (none collected yet). More saved hearts than visitors
+// (the stage got smaller) put a heart over every visitor.
 struct ResumedLive {
     bool live = false;
     int hearts = 0;

@@ -42,14 +42,14 @@ HomeDay checkHomeDay(gv::KeyValueStore& store, int now) {
         store.setInt(keys::kPreviousTime, now);
     }
     store.flush();
-    day.promotionCharmCounts =
-        secondsLeft(store, keys::kPausePRTimeNum, now) >= 1 && day.course != DayCourse::Backwards;
+    day.promotionCharmCounts = deadlines::secondsLeft(store, keys::kPausePRTimeNum, now) >= 1 &&
+                               day.course != DayCourse::Backwards;
     day.showPromotionButton = promotionButtonShown(store, now);
     return day;
 }
 
-bool promotionButtonShown(const gv::KeyValueStore& store, int now) {
-    return secondsLeft(store, keys::kPausePRTimeNum, now) <= 0 &&
+bool promotionButtonShown(gv::KeyValueStore& store, int now) {
+    return deadlines::secondsLeft(store, keys::kPausePRTimeNum, now) <= 0 &&
            store.getInt(keys::kPrNumToday) < kPromotionsPerDay &&
            store.getInt(keys::kHintIndexFlg) == 1;
 }

@@ -36,7 +36,7 @@ HomeDay checkHomeDay(gv::KeyValueStore& store, int now);
 inline constexpr int kPromotionsPerDay = 2;
 // The promotion button: no promotion running, fewer than two today, and the
 // first live (the tutorial) done.
-bool promotionButtonShown(const gv::KeyValueStore& store, int now);
+bool promotionButtonShown(gv::KeyValueStore& store, int now);
 
 // The offer button slides in only for Japanese players who still see ads.
 bool offerButtonSlides(const gv::KeyValueStore& store, const std::string& language);

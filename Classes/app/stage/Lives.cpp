@@ -13,17 +13,18 @@ constexpr float kCountdownScale = 0.32f;
 constexpr float kPenaltyScale = 0.24f;
 }  // namespace
 
-LifeRules lifeRules(const gv::KeyValueStore& store, int now) {
+LifeRules lifeRules(gv::KeyValueStore& store, int now) {
     LifeRules rules;
-    if (secondsLeft(store, keys::powerUp("1"), now) > 0) ++rules.maxLife;
-    if (secondsLeft(store, keys::powerUp("2"), now) > 0) ++rules.maxLife;
-    if (secondsLeft(store, keys::powerUp("3"), now) > 0) rules.lifeSeconds = kFastLifeSeconds;
+    if (deadlines::secondsLeft(store, keys::powerUp("1"), now) > 0) ++rules.maxLife;
+    if (deadlines::secondsLeft(store, keys::powerUp("2"), now) > 0) ++rules.maxLife;
+    if (deadlines::secondsLeft(store, keys::powerUp("3"), now) > 0)
+        rules.lifeSeconds = kFastLifeSeconds;
     return rules;
 }
 
-LifeState lifeState(const gv::KeyValueStore& store, StageClock clock) {
+LifeState lifeState(gv::KeyValueStore& store, StageClock clock) {
     const LifeRules rules = lifeRules(store, clock.now);
-    const int rest = secondsLeft(store, keys::kLivePowerNum, clock.now);
+    const int rest = deadlines::secondsLeft(store, keys::kLivePowerNum, clock.now);
     LifeState state;
     state.maxLife = rules.maxLife;
     const int missing = rest + clock.penalty;
@@ -49,9 +50,8 @@ LifeState lifeState(const gv::KeyValueStore& store, StageClock clock) {
 bool spendLife(gv::KeyValueStore& store, StageClock clock) {
     if (!lifeState(store, clock).canStart) return false;
     const int lifeSeconds = lifeRules(store, clock.now).lifeSeconds;
-    store.setInt(keys::kLivePowerNum,
-                 clock.now + secondsLeft(store, keys::kLivePowerNum, clock.now) + lifeSeconds);
-    store.flush();
+    deadlines::set(store, keys::kLivePowerNum, clock.now,
+                   deadlines::secondsLeft(store, keys::kLivePowerNum, clock.now) + lifeSeconds);
     return true;
 }
 

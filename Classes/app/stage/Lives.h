@@ -19,7 +19,7 @@ struct LifeRules {
     int maxLife = kBaseLives;
     int lifeSeconds = kLifeSeconds;
 };
-LifeRules lifeRules(const gv::KeyValueStore& store, int now);
+LifeRules lifeRules(gv::KeyValueStore& store, int now);
 
 struct LifeState {
     int nowLife = 0;
@@ -29,7 +29,7 @@ struct LifeState {
     std::string recoverText;     // "FULL", the time to the next life, or the penalty left
     float recoverTextScale = 0;  // the penalty countdown is longer, so smaller
 };
-LifeState lifeState(const gv::KeyValueStore& store, StageClock clock);
+LifeState lifeState(gv::KeyValueStore& store, StageClock clock);
 
 // Spends a life for a live: every life is back one recovery later than
 // before. Refused (false, nothing written) when no life is left.

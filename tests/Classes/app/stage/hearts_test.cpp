@@ -26,7 +26,8 @@ TEST(HeartsTest, HowManyHeartsALiveDropsAndResumes) {
         {0, 12, false, 0, false},
         {7, 12, true, 7, true},     // some were collected: the live controls stay hidden
         {12, 12, true, 12, false},  // untouched live
-        {20, 15, true, 15, false},  // the audience shrank: every visitor gets a heart again
+        {20, 15, true, 15,
+         true},  // the audience shrank: a heart over every visitor, controls hidden
     };
     for (const Resume& r : resumes) {
         SCOPED_TRACE(::testing::Message() << r.saved << " saved, " << r.visitors << " visitors");
