@@ -1,5 +1,6 @@
 #include "CB_AdWindowNode/CB_AdWindowNode.h"
 
+#include "app/Addresses.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Navigation.h"
@@ -37,7 +38,7 @@ void CB_AdWindowNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
 
 void CB_AdWindowNode::btnYesCallback(gv::Ref*) {
     if (btnYes_) btnYes_->setEnabled(false);
-    commands::send(commands::url(kStickerShopPage));
+    commands::send(commands::url(Addresses::shared().get(Addresses::kStickerShopPage)));
     gv::AudioEngine::instance().playEffect(kClickSound);
     if (btnYes_) btnYes_->setEnabled(true);
 }

@@ -7,9 +7,6 @@
 
 namespace glintvale {
 
-// Where the promotion window's button leads.
-inline constexpr const char* kStickerShopPage = "https://glintvale.example/stickers";
-
 class CB_AdWindowNode : public Screen<CB_AdWindowNode, ModalWindow> {
 public:
     static const LayoutBindings<CB_AdWindowNode> kBindings;

@@ -6,6 +6,7 @@
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInterval.h"
+#include "app/Addresses.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Idols.h"
@@ -23,8 +24,6 @@ namespace glintvale {
 namespace {
 constexpr int kPictureTag = 1;
 constexpr int kPanelZ = 1;
-// The game's page the Facebook share links to.
-constexpr const char* kGamePageLink = "https://glintvale.example/";
 // The figures are drawn at this scale, smaller when wider than kFigureWidth.
 constexpr float kFigureScale = 0.4f;
 constexpr float kFigureWidth = 165;
@@ -279,8 +278,8 @@ void CB_CharacterInfoScene::btnLineCallback(gv::Ref*) {
 void CB_CharacterInfoScene::btnFacebookCallback(gv::Ref*) {
     commands::send(commands::gaView(view::kCharacterInfoFacebook));
     const std::string path = saveScreenShot();
-    commands::send(
-        commands::facebook(shareText(path_ == EntryPath::FirstRun), path, kGamePageLink));
+    commands::send(commands::facebook(shareText(path_ == EntryPath::FirstRun), path,
+                                      Addresses::shared().get(Addresses::kGamePage)));
     click();
 }
 

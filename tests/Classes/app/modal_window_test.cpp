@@ -69,7 +69,8 @@ TEST_F(WindowCoverTest, PromotionButtonAnswersAboveTheCoverAndKeepsTheWindowOpen
     EXPECT_EQ(underTaps_, 0);
 
     tap(centreOf(yes));
-    EXPECT_TRUE(sent(std::string("url@") + kStickerShopPage));
+    // The sticker-shop entry of the address file.
+    EXPECT_TRUE(sent("url@https://glintvale.example/stickers"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(yes->isEnabled());
     EXPECT_EQ(underTaps_, 0);
