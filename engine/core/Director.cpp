@@ -154,20 +154,14 @@ void Director::tick(float dt) {
 void Director::drawFrame() {
     if (!renderer_) return;
     SDL_Renderer* sdl = renderer_->sdl();
-    SDL_RenderSetClipRect(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    Affine toFrame = worldToFrame();
+    renderer_->setWorldToPixels(worldToFrame());
     // Nothing is drawn outside the design area (the letter-box bars stay black).
-    Vec2 a = toFrame.apply({0, 0}), b = toFrame.apply({designSize_.width, designSize_.height});
-    SDL_Rect clip{
-        static_cast<int>(std::min(a.x, b.x) + 0.5f), static_cast<int>(std::min(a.y, b.y) + 0.5f),
-        static_cast<int>(std::abs(b.x - a.x) + 0.5f), static_cast<int>(std::abs(b.y - a.y) + 0.5f)};
-    SDL_RenderSetClipRect(sdl, &clip);
-    renderer_->setWorldToPixels(toFrame);
+    renderer_->pushClipRect({0, 0, designSize_.width, designSize_.height});
     if (runningScene_) runningScene_->visit(*renderer_, Affine(), Color3B{}, 255);
     if (overlay_) overlay_->visit(*renderer_, Affine(), Color3B{}, 255);
-    renderer_->flush();
+    renderer_->popClipRect();
     surface_->present();
 }
 

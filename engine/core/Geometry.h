@@ -2,6 +2,7 @@
 // positions are in points; y grows upwards, origin at the bottom left.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -69,5 +70,17 @@ struct Affine {
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
 };
+
+// The axis-aligned bounds of `r` carried by `t`.
+inline Rect boundsAfter(const Affine& t, const Rect& r) {
+    const Vec2 p[4] = {t.apply(r.origin), t.apply({r.maxX(), r.minY()}),
+                       t.apply({r.minX(), r.maxY()}), t.apply({r.maxX(), r.maxY()})};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
 
 }  // namespace gv

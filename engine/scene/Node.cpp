@@ -12,17 +12,6 @@ namespace gv {
 
 namespace {
 constexpr const char* kUpdateKey = "__update";
-
-Rect boundsOf(const Affine& t, const Size& s) {
-    Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
-                 t.apply({s.width, s.height})};
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (const Vec2& q : p) {
-        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 }  // namespace
 
 Node::~Node() {
@@ -144,6 +133,13 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
+bool Node::isTouchableAt(Vec2 world) const {
+    if (!visible_) return false;
+    for (const Node* p = parent_; p; p = p->parent_)
+        if (!p->visible_ || !p->showsChildrenAt(world)) return false;
+    return true;
+}
+
 std::uint8_t Node::displayedOpacity() const {
     unsigned o = opacity_;
     for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
@@ -194,10 +190,10 @@ Vec2 Node::convertToWorldSpace(const Vec2& local) const {
     return nodeToWorldTransform().apply(local);
 }
 Rect Node::boundingBox() const {
-    return boundsOf(nodeToParentTransform(), contentSize_);
+    return boundsAfter(nodeToParentTransform(), {0, 0, contentSize_.width, contentSize_.height});
 }
 Rect Node::worldBoundingBox() const {
-    return boundsOf(nodeToWorldTransform(), contentSize_);
+    return boundsAfter(nodeToWorldTransform(), {0, 0, contentSize_.width, contentSize_.height});
 }
 
 void Node::onEnter() {

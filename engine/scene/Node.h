@@ -70,6 +70,9 @@ public:
     virtual void setVisible(bool visible) { visible_ = visible; }
     // This node and every ancestor are visible.
     bool isVisibleInTree() const;
+    // A touch at `world` can reach this node: it and every ancestor are
+    // visible, and no ancestor that clips its children hides that point.
+    bool isTouchableAt(Vec2 world) const;
 
     // --- colour and opacity -----------------------------------------------
     const Color3B& color() const { return color_; }
@@ -145,6 +148,10 @@ public:
     void sortChildren();
 
 protected:
+    // Whether the children of this node show at `world`; a node that clips
+    // its children (a scroll view) says no outside its rectangle.
+    virtual bool showsChildrenAt(Vec2 /*world*/) const { return true; }
+
     std::vector<RefPtr<Node>> children_;
     Node* parent_ = nullptr;
     Vec2 position_;

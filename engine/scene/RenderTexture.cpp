@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/Director.h"
 #include "core/Log.h"
 #include "platform/RenderSurface.h"
@@ -70,23 +67,17 @@ void RenderTexture::render(Node* node, const Color4B& background) {
         Affine toTexture = Affine{texture_->pixelWidth() / frame.width,   0, 0,
                                   texture_->pixelHeight() / frame.height, 0, 0} *
                            director.worldToFrame();
+        renderer->setWorldToPixels(toTexture);
         // Like the frame, nothing outside the design area.
         Size design = director.winSize();
-        Vec2 a = toTexture.apply({0, 0}), b = toTexture.apply({design.width, design.height});
-        SDL_Rect clip{static_cast<int>(std::lround(std::min(a.x, b.x))),
-                      static_cast<int>(std::lround(std::min(a.y, b.y))),
-                      static_cast<int>(std::lround(std::abs(b.x - a.x))),
-                      static_cast<int>(std::lround(std::abs(b.y - a.y)))};
-        SDL_RenderSetClipRect(sdl, &clip);
-        renderer->setWorldToPixels(toTexture);
+        renderer->pushClipRect({0, 0, design.width, design.height});
         if (node) {
             // Where it stands on screen, whatever its parent.
             Node* parent = node->parent();
             node->visit(*renderer, parent ? parent->nodeToWorldTransform() : Affine(), Color3B{},
                         255);
         }
-        renderer->flush();
-        SDL_RenderSetClipRect(sdl, nullptr);
+        renderer->popClipRect();
     }
     renderer->setWorldToPixels(savedMapping);
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "scene/Texture.h"
 
 namespace gv {
@@ -45,6 +48,40 @@ void Renderer::flush() {
     ++drawCalls_;
     batch_->vertices.clear();
     batch_->indices.clear();
+}
+
+void Renderer::pushClipRect(const Rect& world) {
+    const Rect pixels = boundsAfter(worldToPixels_, world);
+    // Whole pixels, rounded at each edge, so that neighbouring rectangles meet.
+    float minX = std::round(pixels.minX()), maxX = std::round(pixels.maxX());
+    float minY = std::round(pixels.minY()), maxY = std::round(pixels.maxY());
+    if (!clips_.empty()) {
+        const Rect& outer = clips_.back();
+        minX = std::max(minX, outer.minX()), maxX = std::min(maxX, outer.maxX());
+        minY = std::max(minY, outer.minY()), maxY = std::min(maxY, outer.maxY());
+    }
+    flush();  // what was queued was meant for the previous rectangle
+    clips_.push_back({minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY)});
+    applyClip();
+}
+
+void Renderer::popClipRect() {
+    if (clips_.empty()) return;
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    // An empty rectangle (nested ones that do not meet) shows nothing.
+    SDL_Rect pixels{static_cast<int>(r.minX()), static_cast<int>(r.minY()),
+                    static_cast<int>(r.size.width), static_cast<int>(r.size.height)};
+    SDL_RenderSetClipRect(sdl_, &pixels);
 }
 
 }  // namespace gv

@@ -1,8 +1,10 @@
 // Draws textured, coloured triangles through SDL_RenderGeometry. Consecutive
-// quads of one texture and blend mode are merged into one call.
+// quads of one texture and blend mode are merged into one call. Drawing can be
+// limited to a stack of clip rectangles (scroll views, the design area).
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/Geometry.h"
 
@@ -31,6 +33,12 @@ public:
     // Sends out the pending batch.
     void flush();
 
+    // From here on, drawing stays inside `world` (a rectangle in world points,
+    // taken as its axis-aligned bounds on the target) and inside every
+    // rectangle pushed before it. Each push needs its pop.
+    void pushClipRect(const Rect& world);
+    void popClipRect();
+
     // Draw calls sent since the counter was last reset.
     int drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
@@ -43,6 +51,8 @@ private:
     struct Batch;  // vertex and index arrays in SDL's layout
     std::unique_ptr<Batch> batch_;
     int drawCalls_ = 0;
+    std::vector<Rect> clips_;  // target pixels, each inside the one before
+    void applyClip();
 };
 
 }  // namespace gv

@@ -51,20 +51,57 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     // Handlers may come and go while they are asked: walk a copy and skip
     // any registration that has ended in the meantime.
     const std::vector<Entry> asked = entries_;
-    for (const Entry& e : asked) {
-        TouchHandler* handler = liveHandler(e.order);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        TouchHandler* handler = liveHandler(asked[i].order);
         if (!handler) continue;
         Node* node = handler->touchNode();
-        if (node && !node->isVisibleInTree()) continue;
+        if (node && !node->isTouchableAt(location)) continue;
         if (!handler->onTouchBegan(touch)) continue;
-        claims.push_back(e.order);
-        if (e.swallows) break;
+        claims.push_back(asked[i].order);
+        if (asked[i].swallows) {
+            if (node) askWatchers(asked, i + 1, node, touch, claims);
+            break;
+        }
     }
     if (!touches_.count(id)) return;  // the dispatcher was cleared meanwhile
     if (claims.empty())
         touches_.erase(id);
     else
         claims_[id] = std::move(claims);
+}
+
+void TouchDispatcher::askWatchers(const std::vector<Entry>& asked, std::size_t from,
+                                  const Node* claimed, const Touch& touch,
+                                  std::vector<unsigned>& claims) {
+    for (std::size_t i = from; i < asked.size(); ++i) {
+        TouchHandler* handler = liveHandler(asked[i].order);
+        Node* node = handler ? handler->touchNode() : nullptr;
+        if (!node || !node->isTouchableAt(touch.location)) continue;
+        bool around = false;
+        for (const Node* p = claimed->parent(); p && !around; p = p->parent()) around = p == node;
+        if (around && handler->onDescendantTouchBegan(touch)) claims.push_back(asked[i].order);
+    }
+}
+
+bool TouchDispatcher::isClaimedBy(int id, unsigned order) const {
+    auto it = claims_.find(id);
+    return it != claims_.end() &&
+           std::find(it->second.begin(), it->second.end(), order) != it->second.end();
+}
+
+void TouchDispatcher::takeOver(int id, TouchHandler* handler) {
+    auto it = claims_.find(id);
+    auto touch = touches_.find(id);
+    if (it == claims_.end() || touch == touches_.end()) return;
+    auto kept = std::find_if(it->second.begin(), it->second.end(),
+                             [&](unsigned order) { return liveHandler(order) == handler; });
+    if (kept == it->second.end()) return;
+    std::vector<unsigned> others = it->second;
+    std::erase(others, *kept);
+    it->second = {*kept};
+    const Touch now = touch->second;
+    for (unsigned order : others)
+        if (TouchHandler* other = liveHandler(order)) other->onTouchCancelled(now);
 }
 
 void TouchDispatcher::deliver(int id, Vec2 location, void (TouchHandler::*event)(const Touch&),
@@ -79,8 +116,11 @@ void TouchDispatcher::deliver(int id, Vec2 location, void (TouchHandler::*event)
         touches_.erase(id);
         claims_.erase(id);
     }
-    for (unsigned order : claimers)
+    for (unsigned order : claimers) {
+        // One that was taken over during this event hears no more of it.
+        if (!finishes && !isClaimedBy(id, order)) continue;
         if (TouchHandler* handler = liveHandler(order)) (handler->*event)(touch);
+    }
 }
 
 void TouchDispatcher::touchMoved(int id, Vec2 location) {

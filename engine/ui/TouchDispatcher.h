@@ -1,8 +1,11 @@
 // Targeted touch dispatch. Handlers are asked in order of priority (a lower
 // number first; at equal priority the one registered last goes first). A
-// handler whose node, or any ancestor of it, is invisible is skipped. A handler
-// that claims a touch at its start gets its moves and its end; if it swallows,
-// no later handler is asked about that touch.
+// handler whose node, or any ancestor of it, is invisible is skipped, and so is
+// one whose node a clipping ancestor hides at that point. A handler that claims
+// a touch at its start gets its moves and its end; if it swallows, no later
+// handler is asked about that touch, except the watchers around the claimer's
+// node (see onDescendantTouchBegan): a scroll view sees the touches its
+// buttons take, and takes one over when it turns into a drag.
 #pragma once
 
 #include <map>
@@ -35,6 +38,10 @@ public:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    // A handler further down the order swallowed this touch for a node inside
+    // this handler's node. Return true to watch it: its moves and end come
+    // here too, and the watcher may take it over (TouchDispatcher::takeOver).
+    virtual bool onDescendantTouchBegan(const Touch& /*touch*/) { return false; }
     // The node whose visibility decides whether the handler is asked.
     virtual Node* touchNode() = 0;
 };
@@ -53,6 +60,10 @@ public:
     void touchCancelled(int id, Vec2 location);
     void clear();
 
+    // `handler`, one of the touch's claimers, keeps it alone: every other
+    // claimer gets onTouchCancelled and hears no more of it.
+    void takeOver(int id, TouchHandler* handler);
+
     // While off, new touches reach nobody (a screen change is fading);
     // touches already claimed still get their moves and ends.
     void setDispatchEvents(bool on) { dispatchEvents_ = on; }
@@ -68,6 +79,11 @@ private:
     };
     // The handler of a live registration, or null once it was removed.
     TouchHandler* liveHandler(unsigned order) const;
+    // Asks the handlers after `from` in `asked` whose node holds `claimed` to
+    // watch the touch; adds those that do to `claims`.
+    void askWatchers(const std::vector<Entry>& asked, std::size_t from, const Node* claimed,
+                     const Touch& touch, std::vector<unsigned>& claims);
+    bool isClaimedBy(int id, unsigned order) const;
     // Sends one event of a claimed touch to its claimers (still registered).
     void deliver(int id, Vec2 location, void (TouchHandler::*event)(const Touch&), bool finishes);
 

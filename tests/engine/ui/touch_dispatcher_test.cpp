@@ -40,9 +40,14 @@ public:
         if (onEnded) onEnded(touch);
     }
     void onTouchCancelled(const Touch&) override { log_.push_back(name_ + ":cancelled"); }
+    bool onDescendantTouchBegan(const Touch&) override {
+        log_.push_back(name_ + ":watch");
+        return watches;
+    }
     Node* touchNode() override { return node_.get(); }
 
     bool claims = true;
+    bool watches = false;
     std::function<void(const Touch&)> onBegan, onMoved, onEnded;
     RefPtr<Node> parent_ = Node::create();
 
@@ -184,6 +189,27 @@ TEST_F(TouchDispatcherTest, AHandlerAddedDuringDispatchWaitsForTheNextTouch) {
     EXPECT_EQ(tap(), "a:began a:moved a:ended");
     a.onBegan = nullptr;
     EXPECT_EQ(tap(), "a:began b:began a:moved b:moved a:ended b:ended");
+}
+
+TEST_F(TouchDispatcherTest, AHandlerAroundTheSwallowerMayWatchTheTouchAndTakeItOver) {
+    Probe& button = probe("button");
+    Probe& list = probe("list");
+    Probe& beside = probe("beside");
+    list.touchNode()->addChild(button.parent_);
+    list.watches = beside.watches = true;
+    dispatcher.addHandler(&list, 0, true);
+    dispatcher.addHandler(&beside, 0, true);  // asked before the list, holds no button
+    dispatcher.addHandler(&button, -128, true);
+    EXPECT_EQ(tap(), "button:began list:watch button:moved list:moved button:ended list:ended");
+
+    list.onMoved = [&](const Touch& t) { dispatcher.takeOver(t.id, &list); };
+    EXPECT_EQ(tap(), "button:began list:watch button:moved list:moved button:cancelled list:ended");
+
+    list.watches = false;
+    EXPECT_EQ(tap(), "button:began list:watch button:moved button:ended");
+    button.claims = false;
+    EXPECT_EQ(tap(), "button:began beside:began beside:moved beside:ended")
+        << "nothing swallowed: the others are asked as usual";
 }
 
 TEST_F(TouchDispatcherTest, TouchesAreTrackedByIdWithTheirLocations) {
