@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libplist-dev nlohmann-json3-dev
   librsvg2-bin fonts-ipafont-gothic sox libsox-fmt-mp3 lame
   libgtest-dev libgmock-dev libbenchmark-dev
+  libnotify-dev dbus-daemon
   xvfb xauth
 )
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "core/Log.h"
@@ -43,9 +42,12 @@ bool isMailAddress(const std::string& address) {
     if (domain.find('.') == std::string_view::npos || domain.front() == '.' || domain.back() == '.')
         return false;
     return std::all_of(address.begin(), address.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '+' ||
-               c == '-' || c == '@';
+        return isAsciiAlnum(c) || c == '.' || c == '_' || c == '+' || c == '-' || c == '@';
     });
+}
+
+bool isAsciiAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 const Addresses& Addresses::shared() {

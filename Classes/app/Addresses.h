@@ -43,5 +43,7 @@ bool isWebPage(const std::string& address);
 // One plain mail address (name@domain, letters, digits and ". _ + -"), with
 // nothing that could add a recipient or a header to a mailto: address.
 bool isMailAddress(const std::string& address);
+// A letter or digit of ASCII, whatever the locale.
+bool isAsciiAlnum(char c);
 
 }  // namespace glintvale

@@ -1,16 +1,14 @@
 #include "DesktopHost.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <ctime>
 #include <fstream>
-#include <thread>
 
+#include "HostFields.h"
+#include "Support.h"
+#include "app/Addresses.h"
 #include "core/Clock.h"
 #include "core/Log.h"
-
-extern char** environ;
+#include "io/FileUtils.h"
 
 namespace glintvale::desktop {
 
@@ -23,44 +21,72 @@ std::string timestamp() {
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
 }
+
+std::unique_ptr<DesktopEffects> makeEffects(const HostSetup& setup) {
+    if (setup.headless) return std::make_unique<DesktopEffects>();
+    return std::make_unique<DesktopEffects>(userPicturesFolder(),
+                                            setup.resourceRoot + "/hd/icon.png");
+}
 }  // namespace
 
-bool isOpenableUrl(const std::string& url) {
-    bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20 || c == ' ') return false;
-    return web;
-}
-
-DesktopHost::DesktopHost(std::string logPath, bool headless)
-    : logPath_(std::move(logPath)), headless_(headless) {}
+DesktopHost::DesktopHost(HostSetup setup)
+    : setup_(std::move(setup)),
+      logPath_((std::filesystem::path(setup_.dataFolder) / "host-commands.log").string()),
+      effects_(makeEffects(setup_)),
+      sharing_(*effects_, setup_.dataFolder),
+      photos_(*effects_, setup_.resourceRoot),
+      notifications_(*effects_, setup_.text),
+      services_(*effects_, setup_.dataFolder, setup_.resourceRoot, setup_.text) {}
 
 void DesktopHost::handle(const std::string& command, const std::string& kind) {
     commands_.push_back(command);
     std::ofstream log(logPath_, std::ios::app);
     log << timestamp() << ' ' << kind << ' ' << command << '\n';
-    if (command.rfind("url@", 0) == 0) openPage(command.substr(4));
+    auto [name, fields] = splitCommand(command);
+    dispatch(name, fields);
 }
 
-void DesktopHost::openPage(const std::string& url) {
-    if (!isOpenableUrl(url)) {
-        gv::logLine("host: not a web page address, not opened: " + url);
-        return;
+void DesktopHost::dispatch(const std::string& name, const std::string& fields) {
+    const std::int64_t now = gv::Clock::nowSeconds();
+    if (name == "twitter") {
+        sharing_.twitter(fields, now);
+    } else if (name == "facebook") {
+        sharing_.facebook(fields, now);
+    } else if (name == "line") {
+        sharing_.line(fields);
+    } else if (name == "url") {
+        if (isWebPage(fields))
+            effects_->open(fields);
+        else
+            gv::logLine("host: not an https address, not opened: " + fields);
+    } else if (name == "savePhoto") {
+        photos_.save(fields, gv::FileUtils::instance().searchPaths());
+    } else if (name == "fandq") {
+        Support(*effects_, Addresses::shared().get(Addresses::kSupportMail)).open(fields);
+    } else if (name == "startNotification") {
+        notifications_.start(fields, now);
+    } else if (name == "stopNotification") {
+        notifications_.stop(fields);
+    } else if (name == "setAchievement") {
+        services_.setAchievement(fields);
+    } else if (name == "setLeaderboard") {
+        services_.setLeaderboard(fields);
+    } else if (name == "getAchievement") {
+        services_.showAchievements();
+    } else if (name == "getLeaderboard") {
+        services_.showLeaderboards();
+    } else if (name == "initAd" || name == "admobAd" || name == "icon1Ad" || name == "cpi2Ad" ||
+               name == "cpi3Ad" || name == "reword1Ad" || name == "checkReword1Point" ||
+               name == "checkPoint" || name == "checkContactPoint" || name == "gaView") {
+        // No advertising or analytics on a desktop, and no offer wall to
+        // credit stones from: the command log is all there is.
+    } else {
+        gv::logLine("host: unknown command: " + name);
     }
-    openedPages_.push_back(url);
-    if (headless_) return;
-    // The opener gets the address as its one argument: no shell ever sees it.
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-        gv::logLine("host: could not start xdg-open for " + url);
-        return;
-    }
-    // Reaped in the background so the game never waits for the browser.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
+}
+
+void DesktopHost::poll(std::int64_t now) {
+    notifications_.poll(now);
 }
 
 }  // namespace glintvale::desktop

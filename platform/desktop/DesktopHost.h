@@ -1,32 +1,53 @@
-// What the host commands do on a desktop: every command is written to a log
-// in the data directory and kept for play scripts; "url@" opens the page in
-// the system's browser (never through a shell; headless runs only record it).
+// The desktop's host layer: every command the game sends arrives here, is
+// written with its time to the command log in the data folder, kept for play
+// scripts, and handed to the unit that does its desktop equivalent. A
+// headless host records what it would do and opens nothing.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DesktopEffects.h"
+#include "GameServices.h"
+#include "Notifications.h"
+#include "PhotoSaving.h"
+#include "Sharing.h"
+
 namespace glintvale::desktop {
+
+struct HostSetup {
+    std::string dataFolder;    // the game's writable directory
+    std::string resourceRoot;  // the game's resource tree
+    bool headless = true;
+    TextLookup text;  // texts of the host's pages and notifications
+};
 
 class DesktopHost {
 public:
-    DesktopHost(std::string logPath, bool headless);
+    explicit DesktopHost(HostSetup setup);
     void handle(const std::string& command, const std::string& kind);
+    // Shows the notifications due by now (wall-clock seconds). Called every
+    // frame, and also while the game is in the background.
+    void poll(std::int64_t now);
+
     // Every command received since the host was made, in order.
     const std::vector<std::string>& commands() const { return commands_; }
-    // Pages that were (or, headless, would have been) opened.
-    const std::vector<std::string>& openedPages() const { return openedPages_; }
+    // What the commands did (or, headless, would have done) to the desktop.
+    const DesktopEffects& effects() const { return *effects_; }
 
 private:
-    void openPage(const std::string& url);
-    std::string logPath_;
-    bool headless_;
-    std::vector<std::string> commands_;
-    std::vector<std::string> openedPages_;
-};
+    void dispatch(const std::string& name, const std::string& fields);
 
-// Whether a page address may be handed to the browser opener: web pages only,
-// so a command can never make the opener run a file or take an option.
-bool isOpenableUrl(const std::string& url);
+    HostSetup setup_;
+    std::string logPath_;
+    std::unique_ptr<DesktopEffects> effects_;
+    Sharing sharing_;
+    PhotoSaving photos_;
+    Notifications notifications_;
+    GameServices services_;
+    std::vector<std::string> commands_;
+};
 
 }  // namespace glintvale::desktop

@@ -35,8 +35,11 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     auto& files = gv::FileUtils::instance();
     files.setResourceRoot(options_.resourceDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
-    host_ = std::make_unique<DesktopHost>(files.writablePath() + "host-commands.log",
-                                          options_.headless);
+    host_ = std::make_unique<DesktopHost>(HostSetup{
+        files.writablePath(), options_.resourceDir, options_.headless, [](const std::string& key) {
+            GameApp* app = GameApp::shared();
+            return app ? app->LocalizedString(key, key) : key;
+        }});
     NativeCodeLauncher::setHostCall([this](const std::string& command, const std::string& kind) {
         host_->handle(command, kind);
     });
@@ -110,11 +113,17 @@ void GameSession::enterForeground() {
 void GameSession::frame(float dt) {
     if (options_.headless) gv::Clock::advance(dt);
     if (app_ && !background_) gv::Director::instance().tick(dt);
+    pollHost();
+}
+
+void GameSession::pollHost() {
+    host_->poll(gv::Clock::nowSeconds());
 }
 
 void GameSession::run(double seconds) {
     if (background_ || !app_) {
         gv::Clock::advance(seconds);
+        pollHost();
         return;
     }
     long frames = std::lround(seconds * 60);

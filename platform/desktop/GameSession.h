@@ -46,7 +46,11 @@ public:
     bool isInBackground() const { return background_; }
 
     // One frame of dt seconds; in headless runs the clock moves with it.
+    // The host's due notifications show after it.
     void frame(float dt);
+    // Lets the host show its due notifications (the window loop calls this
+    // while the game is in the background, where no frame runs).
+    void pollHost();
     // Runs frames for `seconds` of game time at 60 frames per second (only
     // the clock moves while in the background).
     void run(double seconds);

@@ -85,6 +85,16 @@ std::optional<std::string> shownText(gv::Node* node) {
     return std::nullopt;
 }
 
+// Whether one of texts equals wanted, or matches it whole when wanted is
+// "~REGEX".
+bool anyMatches(const std::vector<std::string>& texts, const std::string& wanted) {
+    if (wanted.empty() || wanted[0] != '~')
+        return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+    std::regex pattern(wanted.substr(1));
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return std::regex_match(t, pattern); });
+}
+
 // A stored value compares as the text it reads as; a key never written
 // matches both the empty text and 0.
 bool storeHolds(const std::string& key, const std::string& value) {
@@ -303,13 +313,12 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         holds = storeHolds(key, value);
     } else if (what == "host") {
         const auto& commands = session_.host().commands();
-        if (!args.empty() && args[0] == '~') {
-            std::regex pattern(args.substr(1));
-            for (const auto& c : commands) holds = holds || std::regex_match(c, pattern);
-        } else {
-            holds = std::find(commands.begin(), commands.end(), args) != commands.end();
-        }
+        holds = anyMatches(commands, args);
         found = commands.empty() ? "no command" : "last: " + commands.back();
+    } else if (what == "host-effect") {
+        const auto& done = session_.host().effects().done();
+        holds = anyMatches(done, args);
+        found = done.empty() ? "nothing done" : "last: " + done.back();
     } else if (what == "host-sequence") {
         // The commands were sent one right after the other, in this order.
         const auto& commands = session_.host().commands();

@@ -116,6 +116,7 @@ int runWindow(GameSession& session) {
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         if (session.isInBackground()) {
+            session.pollHost();
             SDL_Delay(50);
             continue;
         }

@@ -16,6 +16,10 @@ struct AddressCase {
     bool mail;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* out) {
+    *out << c.address;
+}
+
 class AddressKinds : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(AddressKinds, OnlyPlainHttpsPagesAndPlainMailAddressesPass) {

@@ -7,61 +7,225 @@
 #include "DesktopHost.h"
 #include "GameSession.h"
 #include "PlayScript.h"
+#include "Sharing.h"
+#include "app/StringsTable.h"
+#include "core/Clock.h"
 #include "core/Log.h"
+#include "io/FileUtils.h"
 
 namespace glintvale::desktop {
 namespace {
 
-std::filesystem::path freshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("glintvale-desktop-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+namespace fs = std::filesystem;
+
+fs::path freshDir(const std::string& name) {
+    auto dir = fs::temp_directory_path() / ("glintvale-desktop-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     return dir;
 }
 
-TEST(DesktopHost, LogsEveryCommandWithItsTimeAndKeepsThem) {
-    auto dir = freshDir("log");
-    DesktopHost host((dir / "host.log").string(), true);
-    host.handle("initAd", "command");
-    host.handle("gaView@index", "command");
-    EXPECT_EQ(host.commands(), (std::vector<std::string>{"initAd", "gaView@index"}));
-    std::ifstream log(dir / "host.log");
+std::string testName() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+// The English strings table, as the game would give it.
+TextLookup englishTexts() {
+    std::ifstream file(std::string(GV_TEST_RESOURCES) + "/en.lproj/Localizable.strings");
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    auto table = std::make_shared<StringsTable>(StringsTable::parse(bytes.str(), "en"));
+    return [table](const std::string& key) { return table->lookup(key, key); };
+}
+
+// A headless host over a fresh data folder, with a resource tree holding one
+// icon picture; the address file comes from the game's resources.
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gv::setLogEcho(false);
+        gv::clearLoggedLines();
+        gv::Clock::useScripted(gv::Clock::nowMicros());
+        auto& files = gv::FileUtils::instance();
+        files.setResourceRoot(GV_TEST_RESOURCES);
+        files.setSearchPaths({"hd"});
+        dir_ = freshDir(testName());
+        fs::create_directories(dir_ / "data");
+        fs::create_directories(dir_ / "Resources/hd/download/sns");
+        std::ofstream(dir_ / "Resources/hd/download/sns/sns_1.png") << "icon";
+        std::ofstream(data() / "screenshot.jpg") << "shot";
+        host_ = std::make_unique<DesktopHost>(
+            HostSetup{data().string(), (dir_ / "Resources").string(), true, englishTexts()});
+    }
+    void TearDown() override {
+        host_.reset();
+        gv::FileUtils::instance().reset();
+        gv::Clock::useSystem();
+        fs::remove_all(dir_);
+    }
+    fs::path data() const { return dir_ / "data"; }
+    const std::vector<std::string>& done() const { return host_->effects().done(); }
+
+    fs::path dir_;
+    std::unique_ptr<DesktopHost> host_;
+};
+
+TEST_F(HostTest, LogsEveryCommandWithItsTimeAndKeepsThem) {
+    host_->handle("initAd", "command");
+    host_->handle("gaView@index", "command");
+    EXPECT_EQ(host_->commands(), (std::vector<std::string>{"initAd", "gaView@index"}));
+    std::ifstream log(data() / "host-commands.log");
     std::string first, second;
     std::getline(log, first);
     std::getline(log, second);
     // "YYYY-MM-DD HH:MM:SS kind command"
     EXPECT_EQ(first.substr(19), " command initAd");
     EXPECT_EQ(second.substr(19), " command gaView@index");
-    std::filesystem::remove_all(dir);
 }
 
-struct UrlCase {
+struct DispatchCase {
     const char* name;
-    const char* url;
-    bool opened;
+    const char* command;            // "%DATA%" stands for the data folder
+    std::vector<std::string> done;  // "%DATA%" and "%RES%" (the resource tree) likewise
+};
+void PrintTo(const DispatchCase& c, std::ostream* out) {
+    *out << c.command;
+}
+
+class HostDispatch : public HostTest, public ::testing::WithParamInterface<DispatchCase> {
+protected:
+    std::string expand(std::string text) const {
+        for (auto [mark, path] :
+             {std::pair{std::string("%DATA%"), fs::canonical(data())},
+              std::pair{std::string("%RES%"), fs::canonical(dir_ / "Resources")}}) {
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+                text.replace(at, mark.size(), path.string());
+        }
+        return text;
+    }
 };
 
-class DesktopHostUrls : public ::testing::TestWithParam<UrlCase> {};
-
-TEST_P(DesktopHostUrls, OnlyWebPagesReachTheOpener) {
-    gv::setLogEcho(false);
-    // ctest runs every case in its own process at once: one folder each.
-    auto dir = freshDir(
-        "url-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    DesktopHost host((dir / "host.log").string(), true);
-    host.handle(std::string("url@") + GetParam().url, "command");
-    EXPECT_EQ(host.openedPages().size(), GetParam().opened ? 1u : 0u) << GetParam().url;
-    std::filesystem::remove_all(dir);
+TEST_P(HostDispatch, EachCommandDoesItsDesktopEquivalent) {
+    host_->handle(expand(GetParam().command), "command");
+    std::vector<std::string> expected;
+    for (const auto& d : GetParam().done) expected.push_back(expand(d));
+    EXPECT_EQ(done(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Urls, DesktopHostUrls,
-                         ::testing::Values(UrlCase{"https", "https://example.org/glintvale", true},
-                                           UrlCase{"http", "http://example.org/", true},
-                                           UrlCase{"option", "--help", false},
-                                           UrlCase{"file", "file:///etc/passwd", false},
-                                           UrlCase{"space", "https://example.org/a b", false},
-                                           UrlCase{"empty", "", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const std::string kFaq = "open https://glintvale.example/faq";
+const std::string kMail =
+    "open mailto:support@glintvale.example?subject=Glintvale%20Support%3A&body=%20";
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, HostDispatch,
+    ::testing::Values(
+        DispatchCase{"tweet",
+                     "twitter@Hi @ all@@NORMAL@",
+                     {"open https://twitter.com/intent/tweet?text=Hi%20%40%20all"}},
+        DispatchCase{"tweetPictureOutside",
+                     "twitter@Hi@/etc/passwd@PHOTO@",
+                     {"open https://twitter.com/intent/tweet?text=Hi"}},
+        DispatchCase{"tweetPictureParent",
+                     "twitter@Hi@%DATA%/../data/../secret.jpg@PHOTO@",
+                     {"open https://twitter.com/intent/tweet?text=Hi"}},
+        DispatchCase{"tweetMalformed", "twitter@Hi", {}},
+        DispatchCase{"facebook",
+                     "facebook@Hi@@https://glintvale.example/",
+                     {"open https://www.facebook.com/sharer/sharer.php?"
+                      "u=https%3A%2F%2Fglintvale.example%2F&quote=Hi"}},
+        DispatchCase{
+            "line",
+            "line@こんにちは",
+            {"open https://line.me/R/share?text=%E3%81%93%E3%82%93%E3%81%AB%E3%81%A1%E3%81%AF"}},
+        DispatchCase{
+            "url", "url@https://glintvale.example/games", {"open https://glintvale.example/games"}},
+        DispatchCase{"urlHttp", "url@http://glintvale.example/", {}},
+        DispatchCase{"urlOption", "url@--help", {}},
+        DispatchCase{"urlFile", "url@file:///etc/passwd", {}},
+        DispatchCase{"urlScript", "url@javascript:alert(1)", {}},
+        DispatchCase{"urlTwo", "url@https://a.example/ https://b.example/", {}},
+        DispatchCase{"urlEmpty", "url@", {}},
+        DispatchCase{"savePhoto",
+                     "savePhoto@download/sns/sns_1.png",
+                     {"save %RES%/hd/download/sns/sns_1.png as sns_1.png"}},
+        DispatchCase{"savePhotoParent", "savePhoto@../../data/screenshot.jpg", {}},
+        DispatchCase{"savePhotoAbsolute", "savePhoto@%DATA%/screenshot.jpg", {}},
+        DispatchCase{"savePhotoEmpty", "savePhoto@", {}},
+        DispatchCase{
+            "support", "fandq@https://glintvale.example/faq@Glintvale Support:@ ", {kFaq, kMail}},
+        DispatchCase{"supportBadPage", "fandq@javascript:alert(1)@Glintvale Support:@ ", {kMail}},
+        DispatchCase{"supportMalformed", "fandq@https://glintvale.example/faq", {}},
+        DispatchCase{"advertising", "admobAd@1", {}}, DispatchCase{"offerWall", "reword1Ad", {}},
+        DispatchCase{"analytics", "gaView@setting/ranking", {}},
+        DispatchCase{"unknown", "wobble@1", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, ASharedScreenshotIsKeptUnderTheMomentItWasShared) {
+    host_->handle("twitter@Hi@" + (data() / "screenshot.jpg").string() + "@PHOTO@", "command");
+    ASSERT_EQ(done().size(), 2u);
+    EXPECT_EQ(done()[0], "save " + fs::canonical(data() / "screenshot.jpg").string() + " as " +
+                             sharedScreenshotName(gv::Clock::nowSeconds()));
+    EXPECT_EQ(done()[1], "open https://twitter.com/intent/tweet?text=Hi");
+}
+
+TEST(SharedScreenshotName, IsTheLocalMoment) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(sharedScreenshotName(1768046400), "glintvale-20260110-120000.jpg");
+}
+
+TEST_F(HostTest, CreditingCommandsWriteNothing) {
+    for (const char* command : {"checkReword1Point", "checkPoint", "checkContactPoint"})
+        host_->handle(command, "command");
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"host-commands.log", "screenshot.jpg"}));
+    EXPECT_TRUE(done().empty());
+}
+
+TEST_F(HostTest, AnUnknownCommandGetsALogLineAndNothingElse) {
+    host_->handle("wobble@1", "command");
+    EXPECT_EQ(gv::loggedLines(), (std::vector<std::string>{"host: unknown command: wobble"}));
+    EXPECT_TRUE(done().empty());
+}
+
+TEST_F(HostTest, ANotificationShowsWhenDueAndAStopCancelsItByText) {
+    const std::int64_t now = gv::Clock::nowSeconds();
+    host_->handle("startNotification@10@Fever is ready @ the stage", "command");
+    host_->handle("startNotification@20@Lives are full", "command");
+    host_->poll(now + 9);
+    EXPECT_TRUE(done().empty());
+    host_->poll(now + 10);
+    EXPECT_EQ(done(), (std::vector<std::string>{"notify Glintvale: Fever is ready @ the stage"}));
+    host_->handle("stopNotification@Lives are full", "command");
+    host_->poll(now + 30);
+    EXPECT_EQ(done(), (std::vector<std::string>{"notify Glintvale: Fever is ready @ the stage",
+                                                "withdraw Lives are full"}));
+}
+
+TEST_F(HostTest, ANewStartMovesTheNotificationOfTheSameText) {
+    const std::int64_t now = gv::Clock::nowSeconds();
+    host_->handle("startNotification@10@Fever", "command");
+    host_->handle("startNotification@60@Fever", "command");
+    host_->poll(now + 59);
+    EXPECT_TRUE(done().empty());
+    host_->poll(now + 60);
+    EXPECT_EQ(done(), (std::vector<std::string>{"notify Glintvale: Fever"}));
+    host_->poll(now + 120);
+    EXPECT_EQ(done().size(), 1u);
+}
+
+TEST_F(HostTest, AMalformedNotificationIsLoggedAndNotScheduled) {
+    for (const char* fields : {"soon@Fever", "-5@Fever", "10@", "10", "", "1e3@Fever"}) {
+        gv::clearLoggedLines();
+        host_->handle(std::string("startNotification@") + fields, "command");
+        EXPECT_EQ(gv::loggedLines().size(), 1u) << fields;
+    }
+    host_->poll(gv::Clock::nowSeconds() + 100000);
+    EXPECT_TRUE(done().empty());
+}
 
 TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     gv::setLogEcho(false);
@@ -78,7 +242,7 @@ TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     EXPECT_EQ(script.failure(), "t.play:3: expected store startTime 6, found \"5\"");
     EXPECT_FALSE(script.runText("launch\n", "u.play") && script.runText("wobble\n", "u.play"));
     EXPECT_EQ(script.failure(), "u.play:1: unknown command \"wobble\"");
-    std::filesystem::remove_all(dir);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "Sharing.h"
+
+#include <ctime>
+
+#include "HostFields.h"
+#include "HostPaths.h"
+#include "HostUrls.h"
+#include "core/Log.h"
+
+namespace glintvale::desktop {
+
+std::string sharedScreenshotName(std::int64_t seconds) {
+    auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "glintvale-%Y%m%d-%H%M%S.jpg", &local);
+    return name;
+}
+
+void Sharing::keepScreenshot(const std::string& picture, std::int64_t now) {
+    if (picture.empty()) return;
+    auto file = fileInside(dataFolder_, picture);
+    if (!file) {
+        gv::logLine("host: not a picture of the game's data folder, not attached: " + picture);
+        return;
+    }
+    effects_.savePicture(*file, sharedScreenshotName(now), IfPresent::NewName);
+}
+
+void Sharing::twitter(const std::string& fields, std::int64_t now) {
+    // text@picture@kind@ (the last field empty)
+    auto parts = textThenFields(fields, 3);
+    if (!parts) {
+        gv::logLine("host: twitter needs a text, a picture, a kind and an empty field: " + fields);
+        return;
+    }
+    keepScreenshot((*parts)[1], now);
+    effects_.open(twitterShareUrl((*parts)[0]));
+}
+
+void Sharing::facebook(const std::string& fields, std::int64_t now) {
+    // text@picture@link
+    auto parts = textThenFields(fields, 2);
+    if (!parts) {
+        gv::logLine("host: facebook needs a text, a picture and a link: " + fields);
+        return;
+    }
+    keepScreenshot((*parts)[1], now);
+    effects_.open(facebookShareUrl((*parts)[0], (*parts)[2]));
+}
+
+void Sharing::line(const std::string& fields) {
+    effects_.open(lineShareUrl(fields));
+}
+
+}  // namespace glintvale::desktop
