@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/Addresses.h"
 #include "core/Log.h"
+#include "support/TempDir.h"
 
 namespace glintvale {
 namespace {
@@ -53,12 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"mailNoLocal", "@glintvale.example", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::filesystem::path writeFile(const std::string& name, const std::string& text) {
-    auto path = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path) << text;
-    return path;
-}
-
 TEST(Addresses, TheShippedFileHasEveryAddress) {
     gv::setLogEcho(false);
     gv::clearLoggedLines();
@@ -72,7 +64,8 @@ TEST(Addresses, TheShippedFileHasEveryAddress) {
 
 TEST(Addresses, EachBadEntryIsLoggedAndReadsEmpty) {
     gv::setLogEcho(false);
-    auto path = writeFile("glintvale-addresses-bad.plist", R"(<?xml version="1.0"?>
+    gv::testing::TempDir temp;
+    const std::string file = temp.write("addresses.plist", R"(<?xml version="1.0"?>
 <plist version="1.0"><dict>
   <key>stickerShopPage</key><string>https://glintvale.example/stickers</string>
   <key>socialPage</key><string>javascript:alert(1)</string>
@@ -81,7 +74,6 @@ TEST(Addresses, EachBadEntryIsLoggedAndReadsEmpty) {
   <key>supportMail</key><string>a@glintvale.example?cc=b@evil.example</string>
   <key>faqPagee</key><string>https://glintvale.example/faq</string>
 </dict></plist>)");
-    const std::string file = path.string();
     gv::clearLoggedLines();
     Addresses addresses(file);
     EXPECT_EQ(addresses.get(Addresses::kStickerShopPage), "https://glintvale.example/stickers");
@@ -98,19 +90,18 @@ TEST(Addresses, EachBadEntryIsLoggedAndReadsEmpty) {
                   file + ": \"supportMail\" is not a mail address: "
                          "\"a@glintvale.example?cc=b@evil.example\"",
               }));
-    std::filesystem::remove(path);
 }
 
 TEST(Addresses, AFileThatIsNoDictionaryIsLoggedAndGivesNothing) {
     gv::setLogEcho(false);
-    auto path = writeFile("glintvale-addresses-array.plist",
-                          "<plist version=\"1.0\"><array><string>x</string></array></plist>");
+    gv::testing::TempDir temp;
+    const std::string file = temp.write(
+        "addresses.plist", "<plist version=\"1.0\"><array><string>x</string></array></plist>");
     gv::clearLoggedLines();
-    Addresses addresses(path.string());
+    Addresses addresses(file);
     EXPECT_EQ(addresses.get(Addresses::kGamePage), "");
     ASSERT_EQ(gv::loggedLines().size(), 1u);
-    EXPECT_EQ(gv::loggedLines()[0], path.string() + ": expected a dictionary of addresses");
-    std::filesystem::remove(path);
+    EXPECT_EQ(gv::loggedLines()[0], file + ": expected a dictionary of addresses");
 }
 
 }  // namespace

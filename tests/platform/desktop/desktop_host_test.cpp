@@ -2,41 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "DesktopHost.h"
 #include "GameSession.h"
+#include "HostTexts.h"
 #include "PlayScript.h"
 #include "Sharing.h"
-#include "app/StringsTable.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "io/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace glintvale::desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path freshDir(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("glintvale-desktop-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string testName() {
-    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
-}
-
-// The English strings table, as the game would give it.
-TextLookup englishTexts() {
-    std::ifstream file(std::string(GV_TEST_RESOURCES) + "/en.lproj/Localizable.strings");
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    auto table = std::make_shared<StringsTable>(StringsTable::parse(bytes.str(), "en"));
-    return [table](const std::string& key) { return table->lookup(key, key); };
-}
 
 // A headless host over a fresh data folder, with a resource tree holding one
 // icon picture; the address file comes from the game's resources.
@@ -49,24 +29,20 @@ protected:
         auto& files = gv::FileUtils::instance();
         files.setResourceRoot(GV_TEST_RESOURCES);
         files.setSearchPaths({"hd"});
-        dir_ = freshDir(testName());
-        fs::create_directories(dir_ / "data");
-        fs::create_directories(dir_ / "Resources/hd/download/sns");
-        std::ofstream(dir_ / "Resources/hd/download/sns/sns_1.png") << "icon";
-        std::ofstream(data() / "screenshot.jpg") << "shot";
+        dir_.write("Resources/hd/download/sns/sns_1.png", "icon");
+        dir_.write("data/screenshot.jpg", "shot");
         host_ = std::make_unique<DesktopHost>(
-            HostSetup{data().string(), (dir_ / "Resources").string(), true, englishTexts()});
+            HostSetup{data().string(), dir_.path() + "Resources", true, testing::gameTexts("en")});
     }
     void TearDown() override {
         host_.reset();
         gv::FileUtils::instance().reset();
         gv::Clock::useSystem();
-        fs::remove_all(dir_);
     }
-    fs::path data() const { return dir_ / "data"; }
+    fs::path data() const { return dir_.path() + "data"; }
     const std::vector<std::string>& done() const { return host_->effects().done(); }
 
-    fs::path dir_;
+    gv::testing::TempDir dir_;
     std::unique_ptr<DesktopHost> host_;
 };
 
@@ -97,7 +73,7 @@ protected:
     std::string expand(std::string text) const {
         for (auto [mark, path] :
              {std::pair{std::string("%DATA%"), fs::canonical(data())},
-              std::pair{std::string("%RES%"), fs::canonical(dir_ / "Resources")}}) {
+              std::pair{std::string("%RES%"), fs::canonical(dir_.path() + "Resources")}}) {
             for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
                 text.replace(at, mark.size(), path.string());
         }
@@ -229,10 +205,10 @@ TEST_F(HostTest, AMalformedNotificationIsLoggedAndNotScheduled) {
 
 TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     gv::setLogEcho(false);
-    auto dir = freshDir("script");
+    gv::testing::TempDir dir;
     SessionOptions options;
     options.resourceDir = GV_TEST_RESOURCES;
-    options.dataDir = dir.string();
+    options.dataDir = dir.path();
     options.headless = true;
     options.freshData = true;
     GameSession session(options);
@@ -242,7 +218,6 @@ TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     EXPECT_EQ(script.failure(), "t.play:3: expected store startTime 6, found \"5\"");
     EXPECT_FALSE(script.runText("launch\n", "u.play") && script.runText("wobble\n", "u.play"));
     EXPECT_EQ(script.failure(), "u.play:1: unknown command \"wobble\"");
-    fs::remove_all(dir);
 }
 
 }  // namespace

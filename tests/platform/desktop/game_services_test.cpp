@@ -2,31 +2,23 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "GameServices.h"
 #include "GameServicesPage.h"
+#include "HostTexts.h"
 #include "HostUrls.h"
-#include "app/StringsTable.h"
 #include "core/Log.h"
+#include "support/TempDir.h"
 
 namespace glintvale::desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-TextLookup texts(const std::string& language) {
-    std::ifstream file(std::string(GV_TEST_RESOURCES) + "/" + language +
-                       ".lproj/Localizable.strings");
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    auto table = std::make_shared<StringsTable>(StringsTable::parse(bytes.str(), language));
-    return [table](const std::string& key) { return table->lookup(key, key); };
-}
+using testing::gameTexts;
 
 std::string read(const fs::path& path) {
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return gv::testing::readBytes(path.string());
 }
 
 class GameServicesTest : public ::testing::Test {
@@ -34,18 +26,14 @@ protected:
     void SetUp() override {
         gv::setLogEcho(false);
         gv::clearLoggedLines();
-        dir_ = fs::temp_directory_path() /
-               ("glintvale-services-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
     GameServices services(const std::string& language = "en") {
-        return GameServices(effects_, dir_, GV_TEST_RESOURCES, texts(language));
+        return GameServices(effects_, folder(), GV_TEST_RESOURCES, gameTexts(language));
     }
 
-    fs::path dir_;
+    fs::path folder() const { return temp_.path(); }
+
+    gv::testing::TempDir temp_;
     DesktopEffects effects_;
 };
 
@@ -91,7 +79,7 @@ TEST_F(GameServicesTest, AMalformedReportIsLoggedAndKeepsNothing) {
     EXPECT_EQ(gv::loggedLines().size(), 10u);
     EXPECT_TRUE(host.achievements().empty());
     EXPECT_TRUE(host.scores().empty());
-    EXPECT_FALSE(fs::exists(dir_ / GameServices::kStoreFile));
+    EXPECT_FALSE(fs::exists(folder() / GameServices::kStoreFile));
 }
 
 TEST_F(GameServicesTest, WhatWasReportedIsKeptInTheDataFolder) {
@@ -109,12 +97,12 @@ TEST_F(GameServicesTest, WhatWasReportedIsKeptInTheDataFolder) {
 
 TEST_F(GameServicesTest, ADamagedStoreIsSetAsideAndTheHostStartsAfresh) {
     const std::string damaged = "{\"achievements\": {\"clearStory1\": 10";
-    std::ofstream(dir_ / GameServices::kStoreFile) << damaged;
+    std::ofstream(folder() / GameServices::kStoreFile) << damaged;
     auto host = services();
     EXPECT_TRUE(host.achievements().empty());
     ASSERT_EQ(gv::loggedLines().size(), 1u);
     EXPECT_NE(gv::loggedLines()[0].find("game-services.json is damaged"), std::string::npos);
-    EXPECT_EQ(read(dir_ / "game-services.json.damaged"), damaged);
+    EXPECT_EQ(read(folder() / "game-services.json.damaged"), damaged);
     host.setAchievement("clearStory1@100@no");
     EXPECT_EQ(services().achievements().at("clearStory1"), 100);
 }
@@ -127,10 +115,10 @@ TEST_F(GameServicesTest, ThePagesListWhatWasReportedAndOpen) {
     host.setLeaderboard("level2Num@7");
     host.showAchievements();
     host.showLeaderboards();
-    EXPECT_EQ(effects_.done(),
-              (std::vector<std::string>{"open " + fileUrl((dir_ / "achievements.html").string()),
-                                        "open " + fileUrl((dir_ / "leaderboards.html").string())}));
-    const std::string achievements = read(dir_ / "achievements.html");
+    EXPECT_EQ(effects_.done(), (std::vector<std::string>{
+                                   "open " + fileUrl((folder() / "achievements.html").string()),
+                                   "open " + fileUrl((folder() / "leaderboards.html").string())}));
+    const std::string achievements = read(folder() / "achievements.html");
     EXPECT_NE(achievements.find("<title>Achievements</title>"), std::string::npos);
     EXPECT_NE(achievements.find(">Every stage for Momoka Kasuga<"), std::string::npos);
     EXPECT_NE(achievements.find("width: 40%"), std::string::npos);
@@ -139,7 +127,7 @@ TEST_F(GameServicesTest, ThePagesListWhatWasReportedAndOpen) {
     EXPECT_NE(achievements.find("chara_icon_1_1.png"), std::string::npos);
     EXPECT_EQ(achievements.find("<script>"), std::string::npos);
     EXPECT_NE(achievements.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
-    const std::string boards = read(dir_ / "leaderboards.html");
+    const std::string boards = read(folder() / "leaderboards.html");
     EXPECT_NE(boards.find(">Mio Minase&#39;s level<"), std::string::npos);
     EXPECT_NE(boards.find(">7<"), std::string::npos);
 }
@@ -147,7 +135,7 @@ TEST_F(GameServicesTest, ThePagesListWhatWasReportedAndOpen) {
 TEST_F(GameServicesTest, AnEmptyPageSaysSoInTheGamesLanguage) {
     auto host = services("ja");
     host.showAchievements();
-    const std::string page = read(dir_ / "achievements.html");
+    const std::string page = read(folder() / "achievements.html");
     EXPECT_NE(page.find("<html lang=\"ja\">"), std::string::npos);
     EXPECT_NE(page.find("まだ何もありません"), std::string::npos);
 }
@@ -166,7 +154,7 @@ void PrintTo(const TitleCase& c, std::ostream* out) {
 class EntryTitles : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(EntryTitles, NameTheIdol) {
-    static const TextLookup english = texts("en");
+    static const TextLookup english = gameTexts("en");
     const TitleCase& c = GetParam();
     EXPECT_EQ(c.board ? leaderboardTitle(c.id, english) : achievementTitle(c.id, english), c.title);
     EXPECT_EQ(idolOf(c.id), c.idol);

@@ -4,27 +4,17 @@
 #include <fstream>
 
 #include "HostPaths.h"
+#include "support/TempDir.h"
 
 namespace glintvale::desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("glintvale-paths-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
+using gv::testing::TempDir;
 
 std::string read(const fs::path& path) {
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return gv::testing::readBytes(path.string());
 }
 
 struct PicturesCase {
@@ -68,17 +58,17 @@ void PrintTo(const ResourceCase& c, std::ostream* out) {
 class ResourceFile : public ::testing::TestWithParam<ResourceCase> {};
 
 TEST_P(ResourceFile, OnlyFilesInsideTheResources) {
-    auto dir = freshDir(std::string("resources-") + GetParam().name);
-    write(dir / "Resources/hd/download/sns/sns_1.png", "icon");
-    write(dir / "Resources/icon.png", "root icon");
-    write(dir / "secret.png", "not the game's");
+    TempDir temp;
+    const fs::path dir = temp.path();
+    temp.write("Resources/hd/download/sns/sns_1.png", "icon");
+    temp.write("Resources/icon.png", "root icon");
+    temp.write("secret.png", "not the game's");
     fs::create_symlink(dir / "secret.png", dir / "Resources/hd/download/sns/link.png");
     auto found = resourceFile(dir / "Resources", {"hd"}, GetParam().relative);
     if (GetParam().found)
         EXPECT_EQ(found, fs::canonical(dir / "Resources" / GetParam().found));
     else
         EXPECT_EQ(found, std::nullopt);
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,9 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileInside, OnlyTheDataFoldersOwnFiles) {
-    auto dir = freshDir("inside");
-    write(dir / "data/screenshot.jpg", "shot");
-    write(dir / "elsewhere.jpg", "other");
+    TempDir temp;
+    const fs::path dir = temp.path();
+    temp.write("data/screenshot.jpg", "shot");
+    temp.write("elsewhere.jpg", "other");
     fs::create_symlink(dir / "elsewhere.jpg", dir / "data/link.jpg");
     const fs::path data = dir / "data";
     EXPECT_EQ(fileInside(data, (data / "screenshot.jpg").string()),
@@ -110,13 +101,13 @@ TEST(FileInside, OnlyTheDataFoldersOwnFiles) {
     EXPECT_EQ(fileInside(data, "/etc/passwd"), std::nullopt);
     EXPECT_EQ(fileInside(data, data.string()), std::nullopt);
     EXPECT_EQ(fileInside(data, ""), std::nullopt);
-    fs::remove_all(dir);
 }
 
 TEST(CopyPicture, NeverOverwritesAFileAlreadyThere) {
-    auto dir = freshDir("copy");
-    write(dir / "a.png", "first");
-    write(dir / "b.png", "second");
+    TempDir temp;
+    const fs::path dir = temp.path();
+    temp.write("a.png", "first");
+    temp.write("b.png", "second");
     const fs::path folder = dir / "Pictures/Glintvale";
     EXPECT_EQ(copyPicture(dir / "a.png", folder, "icon.png", IfPresent::Keep), folder / "icon.png");
     EXPECT_EQ(copyPicture(dir / "b.png", folder, "icon.png", IfPresent::Keep), std::nullopt);
@@ -130,7 +121,6 @@ TEST(CopyPicture, NeverOverwritesAFileAlreadyThere) {
     EXPECT_EQ(read(folder / "icon-2.png"), "second");
     EXPECT_EQ(copyPicture(dir / "missing.png", folder, "other.png", IfPresent::NewName),
               std::nullopt);
-    fs::remove_all(dir);
 }
 
 }  // namespace
