@@ -27,6 +27,21 @@ int nowSeconds() {
     return static_cast<int>(gv::Clock::nowSeconds());
 }
 
+// Why the save cannot be kept, as the end of a strings key.
+const char* faultSuffix(gv::StoreFault fault) {
+    switch (fault) {
+        case gv::StoreFault::DiskFull:
+            return "full";
+        case gv::StoreFault::ReadOnly:
+            return "readonly";
+        case gv::StoreFault::InUse:
+            return "in_use";
+        case gv::StoreFault::Failed:
+            break;
+    }
+    return "error";
+}
+
 // Builds a first screen and starts it with a fade from black.
 template <class Init>
 void showFirstScreen(GameApp* app, const std::string& className, float fade, Init initialise) {
@@ -39,6 +54,18 @@ void showFirstScreen(GameApp* app, const std::string& className, float fade, Ini
     gv::Director::instance().runWithScene(gv::TransitionFade::create(fade, scene));
 }
 }  // namespace
+
+std::string storeNoticeKey(const gv::StoreNotice& notice) {
+    switch (notice.kind) {
+        case gv::StoreNotice::Kind::SetAside:
+            return "common_store_recovered";
+        case gv::StoreNotice::Kind::MemoryOnly:
+            return std::string("common_store_unsaved_") + faultSuffix(notice.fault);
+        case gv::StoreNotice::Kind::NotSavedYet:
+            break;
+    }
+    return std::string("common_store_retry_") + faultSuffix(notice.fault);
+}
 
 GameApp* GameApp::shared() {
     return dynamic_cast<GameApp*>(gv::Application::shared());
@@ -98,10 +125,19 @@ bool GameApp::applicationDidFinishLaunching() {
         gv::message_box::show(LocalizedString("common_gamestart_discription", ""),
                               LocalizedString("common_gamestart_title", ""));
     }
-    if (auto notice = store().takeRecoveryNotice())
-        gv::message_box::show(LocalizedString("common_store_recovered", ""),
-                              LocalizedString("common_store_recovered_title", ""));
+    // Told after the start-up message, so it lies on top.
+    store().setNoticeListener([this](const gv::StoreNotice& notice) {
+        bool setAside = notice.kind == gv::StoreNotice::Kind::SetAside;
+        gv::message_box::show(
+            LocalizedString(storeNoticeKey(notice), ""),
+            LocalizedString(
+                setAside ? "common_store_recovered_title" : "common_store_unsaved_title", ""));
+    });
     return true;
+}
+
+GameApp::~GameApp() {
+    store().setNoticeListener(nullptr);
 }
 
 void GameApp::applicationDidEnterBackground() {

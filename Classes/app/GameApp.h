@@ -9,14 +9,19 @@
 
 #include "app/StringsTable.h"
 #include "core/Application.h"
+#include "io/KeyValueStore.h"
 #include "scene/Scene.h"
 
 namespace glintvale {
+
+// The strings key of what the player is told about their save.
+std::string storeNoticeKey(const gv::StoreNotice& notice);
 
 class GameApp : public gv::Application, public gv::Layer {
 public:
     static GameApp* create() { return gv::createAutoreleased<GameApp>(); }
     static GameApp* shared();
+    ~GameApp() override;
     bool init() override;
 
     bool applicationDidFinishLaunching() override;

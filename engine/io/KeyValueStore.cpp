@@ -1,7 +1,14 @@
 #include "io/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -37,6 +44,55 @@ bool exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+bool hasContent(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    return !ec && size > 0;
+}
+
+// With the effective rights (so also for a root that dropped its overrides).
+bool writable(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string folderOf(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// SQLite reports a full disk as a plain I/O error where it maps shared
+// memory; the free space tells the two apart for the player.
+bool diskNearlyFull(const std::string& path) {
+    struct statvfs fs {};
+    if (statvfs(folderOf(path).c_str(), &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < (1ull << 20);
+}
+
+StoreFault faultFor(int code, const std::string& path) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return StoreFault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return StoreFault::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreFault::InUse;
+        default:
+            return diskNearlyFull(path) ? StoreFault::DiskFull : StoreFault::Failed;
+    }
+}
+
+StoreFault faultFor(const std::error_code& ec) {
+    if (ec == std::errc::no_space_on_device) return StoreFault::DiskFull;
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
+        ec == std::errc::read_only_file_system)
+        return StoreFault::ReadOnly;
+    return StoreFault::Failed;
+}
+
 // The first free "<path>.damaged-<unix seconds>[-N]".
 std::string asidePathFor(const std::string& path) {
     std::string base = path + ".damaged-" + std::to_string(Clock::nowSeconds());
@@ -46,18 +102,62 @@ std::string asidePathFor(const std::string& path) {
 }
 
 // Renames the database and its side files aside; "" when that failed.
-std::string setAside(const std::string& path) {
+std::string setAside(const std::string& path, std::error_code& ec) {
     std::string aside = asidePathFor(path);
-    std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
         logLine("cannot move the damaged store " + path + " aside to " + aside + ": " +
                 ec.message());
         return {};
     }
-    for (const char* suffix : kSideSuffixes)
-        if (exists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
+    for (const char* suffix : kSideSuffixes) {
+        std::error_code sideError;
+        if (exists(path + suffix)) fs::rename(path + suffix, aside + suffix, sideError);
+        if (sideError) logLine("cannot move " + path + suffix + " aside: " + sideError.message());
+    }
     return aside;
+}
+
+// A read-only store used to leave its side files read-only too, and they kept
+// the store unwritable after the file itself was fixed.
+void unblockSideFiles(const std::string& path) {
+    struct stat db {};
+    if (::stat(path.c_str(), &db) != 0 || !writable(path)) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string side = path + suffix;
+        if (!exists(side) || writable(side)) continue;
+        if (::chmod(side.c_str(), db.st_mode & 0666) == 0)
+            logLine("store: made " + side + " writable again, as " + path + " is");
+        else
+            logLine("store: " + side + " is read-only: " + std::strerror(errno));
+    }
+}
+
+// `path` as the path of an SQLite "file:" address.
+std::string uriPath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+const char* kindName(const Value& value) {
+    switch (value.type()) {
+        case Value::Type::Bool:
+            return "bool";
+        case Value::Type::String:
+            return "text";
+        default:
+            return "int";
+    }
 }
 }  // namespace
 
@@ -80,44 +180,62 @@ std::string KeyValueStore::defaultPath() {
 
 bool KeyValueStore::open(const std::string& dbPath) {
     close();
-    bool existed = exists(dbPath);
-    auto problem = openChecked(dbPath);
-    if (!problem) return true;
-    closeHandle();
-    if (existed && !problem->locked) {
-        std::string aside = setAside(dbPath);
-        if (!aside.empty()) {
+    notices_.clear();
+    path_ = dbPath;
+    unblockSideFiles(dbPath);
+    auto problem = openFile(dbPath);
+    if (!problem) return savesToFile_ = true;
+    abandonHandle();
+    if (problem->damaged) {
+        std::error_code ec;
+        std::string aside = setAside(dbPath, ec);
+        if (aside.empty()) {
+            problem->fault = faultFor(ec);
+        } else {
             logLine("store " + dbPath + " is damaged (" + problem->what + "); kept it as " + aside +
                     " and started a fresh store");
-            recoveryNotice_ =
-                "The saved data could not be read. It was kept aside and a new save was started.";
-            problem = openChecked(dbPath);
-            if (!problem) return true;
-            closeHandle();
+            raise({StoreNotice::Kind::SetAside});
+            problem = openFile(dbPath);
+            if (!problem) return savesToFile_ = true;
+            abandonHandle();
         }
     }
-    logLine("cannot open store " + dbPath + " (" + problem->what +
-            "); keeping the store in memory, nothing will be saved");
-    if (auto memoryProblem = openChecked(":memory:")) {
-        logLine("cannot open even an in-memory store: " + memoryProblem->what);
-        closeHandle();
-    }
+    logLine("cannot use store " + dbPath + " (" + problem->what +
+            "); it stays as it is, and this session runs on a copy in memory: nothing is "
+            "saved until the next launch");
+    openMemoryCopyOf(dbPath);
+    raise({StoreNotice::Kind::MemoryOnly, problem->fault});
     return false;
+}
+
+void KeyValueStore::openCopy(const std::string& dbPath, StoreFault why) {
+    close();
+    notices_.clear();
+    path_ = dbPath;
+    openMemoryCopyOf(dbPath);
+    raise({StoreNotice::Kind::MemoryOnly, why});
 }
 
 KeyValueStore::Problem KeyValueStore::sqliteProblem() const {
     int code = sqlite3_errcode(db_);
-    return {sqlite3_errmsg(db_), code == SQLITE_BUSY || code == SQLITE_LOCKED};
+    return {sqlite3_errmsg(db_), code == SQLITE_CORRUPT || code == SQLITE_NOTADB,
+            faultFor(code, path_)};
 }
 
-std::optional<KeyValueStore::Problem> KeyValueStore::openChecked(const std::string& path) {
-    path_ = path;
+std::optional<KeyValueStore::Problem> KeyValueStore::openFile(const std::string& path) {
     int rc =
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (!db_) return Problem{sqlite3_errstr(rc)};
     if (rc != SQLITE_OK) return sqliteProblem();
-    sqlite3_busy_timeout(db_, 2000);
+    // Asked before the first read: reading would leave side files as
+    // read-only as the file, and they would block the sessions after it.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return Problem{"the file is read-only", false, StoreFault::ReadOnly};
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    return checkAndPrepare(true);
+}
 
+std::optional<KeyValueStore::Problem> KeyValueStore::checkAndPrepare(bool isFile) {
     // A file that is not a database fails here, on its first read.
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK)
@@ -125,9 +243,9 @@ std::optional<KeyValueStore::Problem> KeyValueStore::openChecked(const std::stri
     Statement check(raw);
     if (sqlite3_step(check.get()) != SQLITE_ROW) return sqliteProblem();
     std::string verdict = textAt(check.get(), 0);
-    if (verdict != "ok") return Problem{"integrity check: " + verdict};
+    if (verdict != "ok") return Problem{"integrity check: " + verdict, true};
     check.reset();
-    return prepareSchemaAndStatements(path != ":memory:");
+    return prepareSchemaAndStatements(isFile);
 }
 
 std::optional<KeyValueStore::Problem> KeyValueStore::prepareSchemaAndStatements(bool isFile) {
@@ -148,7 +266,7 @@ std::optional<KeyValueStore::Problem> KeyValueStore::prepareSchemaAndStatements(
     bool ours = textAt(query.get(), 1) == kCreateTable &&
                 sqlite3_column_int(query.get(), 2) == kSchemaVersion;
     query.reset();
-    if (objects > 0 && !ours) return Problem{"not a Glintvale store (unexpected schema)"};
+    if (objects > 0 && !ours) return Problem{"not a Glintvale store (unexpected schema)", true};
 
     // WAL with synchronous=NORMAL: a commit is one append to the log, which
     // the OS keeps even when the process is killed right after, and the file
@@ -167,7 +285,11 @@ std::optional<KeyValueStore::Problem> KeyValueStore::prepareSchemaAndStatements(
         std::string create = std::string("BEGIN; ") + kCreateTable +
                              "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
                              "; COMMIT";
-        if (!exec(create.c_str())) return sqliteProblem();
+        if (!exec(create.c_str())) {
+            Problem problem = sqliteProblem();
+            exec("ROLLBACK");
+            return problem;
+        }
     }
     if (!prepare("SELECT kind, value FROM kv WHERE key = ?1", select_) ||
         !prepare("INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)", upsert_))
@@ -175,8 +297,84 @@ std::optional<KeyValueStore::Problem> KeyValueStore::prepareSchemaAndStatements(
     return std::nullopt;
 }
 
+bool KeyValueStore::openMemory() {
+    return sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+}
+
+void KeyValueStore::openMemoryCopyOf(const std::string& path) {
+    savesToFile_ = false;
+    if (exists(path)) {
+        if (openMemory() && copyInto(db_, path)) {
+            auto problem = checkAndPrepare(false);
+            if (!problem) return;
+            logLine("store " + path + ": the copy read from it is unusable (" + problem->what +
+                    "); this session starts empty");
+        } else {
+            logLine("store " + path + ": nothing of it could be read; this session starts empty");
+        }
+        closeHandle();
+    }
+    if (openMemory() && !prepareSchemaAndStatements(false)) return;
+    logLine("cannot open even an in-memory store: " +
+            std::string(db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    closeHandle();
+}
+
+bool KeyValueStore::copyInto(sqlite3* memory, const std::string& path) {
+    const bool logged = hasContent(path + "-wal") || hasContent(path + "-journal");
+    const std::string alone = "file:" + uriPath(path) + "?immutable=1";
+    struct Way {
+        bool applies;
+        std::string name;
+        int flags;
+        bool indexInMemory;
+        const char* note;
+    };
+    // Each way writes nothing beside the file, in the order tried.
+    const Way ways[] = {
+        // Everything is in the file itself: read it without locks.
+        {!logged, alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false, ""},
+        // With the log, through the index SQLite already keeps beside it.
+        {logged && exists(path + "-shm"), path, SQLITE_OPEN_READONLY, false, ""},
+        // With the log and the index in memory; this needs the file to open
+        // for writing, though nothing is written.
+        {logged, path, SQLITE_OPEN_READWRITE, true, ""},
+        {logged, alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false,
+         "; the latest changes, still in its log, wait for the next launch"},
+    };
+    for (const Way& way : ways) {
+        if (!way.applies) continue;
+        sqlite3* source = nullptr;
+        bool done = false;
+        if (sqlite3_open_v2(way.name.c_str(), &source, way.flags, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(source, busyTimeoutMs_);
+            if (way.indexInMemory) {
+                sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                sqlite3_exec(source, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+            }
+            if (sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source, "main")) {
+                done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+                sqlite3_backup_finish(backup);
+            }
+        }
+        sqlite3_close_v2(source);
+        if (done) {
+            logLine("store " + path + ": read into memory" + way.note);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool KeyValueStore::exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void KeyValueStore::abandonHandle() {
+    // Closing would fold the log into the file and delete it: a file that
+    // cannot be used keeps both as they are.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    closeHandle();
 }
 
 void KeyValueStore::closeHandle() {
@@ -184,19 +382,24 @@ void KeyValueStore::closeHandle() {
     upsert_.reset();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
-    inTransaction_ = false;
 }
 
 void KeyValueStore::close() {
-    flush();
+    if (!flush())
+        logLine("store " + path_ + ": " + std::to_string(pending_.size()) +
+                " changes could not be saved before closing");
+    pending_.clear();
+    faultTold_ = false;
     closeHandle();
+    savesToFile_ = false;
 }
 
 std::optional<Value> KeyValueStore::lookup(const std::string& key) const {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
     if (!select_) return std::nullopt;
     sqlite3_stmt* s = select_.get();
     sqlite3_reset(s);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     std::optional<Value> found;
     if (sqlite3_step(s) == SQLITE_ROW) {
         std::string kind = textAt(s, 0);
@@ -229,54 +432,69 @@ bool KeyValueStore::getBool(const std::string& key, bool absent) const {
 }
 
 void KeyValueStore::setInt(const std::string& key, int value) {
-    write(key, "int", Value(value));
+    pending_[key] = Value(value);
 }
 
 void KeyValueStore::setString(const std::string& key, const std::string& value) {
-    write(key, "text", Value(value));
+    pending_[key] = Value(value);
 }
 
 void KeyValueStore::setBool(const std::string& key, bool value) {
-    write(key, "bool", Value(value));
+    pending_[key] = Value(value);
 }
 
-void KeyValueStore::write(const std::string& key, const char* kind, const Value& value) {
-    if (!upsert_) {
-        logLine("store not open; dropped the write of " + key);
-        return;
-    }
-    if (!inTransaction_) {
-        if (!exec("BEGIN IMMEDIATE")) {
-            logLine("store " + path_ + ": cannot begin a transaction: " + sqlite3_errmsg(db_));
-            return;
-        }
-        inTransaction_ = true;
-    }
+bool KeyValueStore::commitPending() {
+    if (!upsert_ || !exec("BEGIN IMMEDIATE")) return false;
     sqlite3_stmt* s = upsert_.get();
-    sqlite3_reset(s);
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(s, 2, kind, -1, SQLITE_STATIC);
-    if (value.type() == Value::Type::String) {
-        const std::string& text = value.asString();
-        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    } else {
-        sqlite3_bind_int(s, 3, value.asInt());
+    for (const auto& [key, value] : pending_) {
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, kindName(value), -1, SQLITE_STATIC);
+        if (value.type() == Value::Type::String) {
+            const std::string& text = value.asString();
+            sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int(s, 3, value.asInt());
+        }
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (rc != SQLITE_DONE) return false;
     }
-    if (sqlite3_step(s) != SQLITE_DONE)
-        logLine("store " + path_ + ": cannot write " + key + ": " + sqlite3_errmsg(db_));
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
+    return exec("COMMIT");
 }
 
-void KeyValueStore::flush() {
-    if (!inTransaction_) return;
-    if (!exec("COMMIT")) logLine("store " + path_ + ": cannot commit: " + sqlite3_errmsg(db_));
-    // A failed commit may leave the transaction open, to be retried.
-    inTransaction_ = !sqlite3_get_autocommit(db_);
+bool KeyValueStore::flush() {
+    if (pending_.empty()) return true;
+    if (commitPending()) {
+        pending_.clear();
+        if (faultTold_) logLine("store " + path_ + ": saving again");
+        faultTold_ = false;
+        return true;
+    }
+    int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
+    std::string what = db_ ? sqlite3_errmsg(db_) : "not open";
+    if (db_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    if (!faultTold_) {
+        faultTold_ = true;
+        logLine("store " + path_ + ": cannot commit " + std::to_string(pending_.size()) +
+                " changes (" + what + "); they are kept and tried again at the next flush");
+        raise({StoreNotice::Kind::NotSavedYet, faultFor(code, path_)});
+    }
+    return false;
 }
 
-std::optional<std::string> KeyValueStore::takeRecoveryNotice() {
-    return std::exchange(recoveryNotice_, std::nullopt);
+void KeyValueStore::setNoticeListener(std::function<void(const StoreNotice&)> listener) {
+    listener_ = std::move(listener);
+    if (!listener_) return;
+    for (const StoreNotice& notice : std::exchange(notices_, {})) listener_(notice);
+}
+
+void KeyValueStore::raise(StoreNotice notice) {
+    if (listener_)
+        listener_(notice);
+    else
+        notices_.push_back(notice);
 }
 
 }  // namespace gv

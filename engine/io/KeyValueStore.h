@@ -3,17 +3,28 @@
 // kind, and a key read as another kind, or never written, reads as the
 // absent value given.
 //
-// Writes collect in a transaction opened by the first write after a flush;
-// `flush` commits it. A process killed at any moment therefore keeps every
-// flushed change and never a half-written one.
+// Writes collect in memory (reads see them at once); `flush` commits them in
+// one transaction. A process killed at any moment therefore keeps every
+// flushed change and never a half-written one. A commit that fails (a full
+// disk, say) keeps its writes and is tried again at the next flush.
 //
-// A damaged file is never overwritten: it is renamed aside, a fresh store is
-// started, and `takeRecoveryNotice` has a note for the player once.
+// Two kinds of trouble at open are told apart:
+//  - the file itself is damaged (SQLite finds it corrupt or not a database,
+//    the integrity check fails, or it is not our schema): it is renamed
+//    aside with its side files and a fresh store starts;
+//  - the file cannot be used now (disk full, read-only file or folder, an
+//    I/O error, a lock held by another program): it stays where it is, and
+//    the session runs on a copy in memory read from it; the next open tries
+//    the file again.
+// Either way the player gets a notice, once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Value.h"
 
@@ -21,6 +32,26 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace gv {
+
+// Why the store cannot keep progress in its file right now.
+enum class StoreFault {
+    DiskFull,
+    ReadOnly,  // the file or its folder cannot be written
+    InUse,     // another instance of the game, or another program, holds it
+    Failed,    // any other I/O error
+};
+
+// What the player should be told about their save.
+struct StoreNotice {
+    enum class Kind {
+        SetAside,     // the file was damaged: kept aside, a fresh store started
+        MemoryOnly,   // this session runs on a copy in memory; nothing is saved
+        NotSavedYet,  // a flush failed; its writes are kept and tried again
+    };
+    Kind kind;
+    StoreFault fault = StoreFault::Failed;  // why, for MemoryOnly and NotSavedYet
+    bool operator==(const StoreNotice&) const = default;
+};
 
 class KeyValueStore {
 public:
@@ -34,12 +65,17 @@ public:
     static std::string defaultPath();
 
     // Opens (creating if needed) the store at `dbPath`, closing any open one.
-    // Returns false when the store had to fall back to memory (nothing will
-    // be kept); the store is usable either way.
+    // Returns false when the session runs on a copy in memory instead (see
+    // above); the store is usable either way.
     bool open(const std::string& dbPath);
+    // Runs the session on a copy in memory of the store at `dbPath`, read
+    // without writing anything there; `why` goes to the player's notice.
+    void openCopy(const std::string& dbPath, StoreFault why);
     // Commits pending writes and closes.
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Whether flushed writes reach the file (not only memory).
+    bool savesToFile() const { return savesToFile_; }
 
     int getInt(const std::string& key, int absent = 0) const;
     std::string getString(const std::string& key, const std::string& absent = "") const;
@@ -52,12 +88,17 @@ public:
     void setString(const std::string& key, const std::string& value);
     void setBool(const std::string& key, bool value);
 
-    // Commits the writes made since the last flush.
-    void flush();
+    // Commits the writes made since the last successful flush. False when
+    // they could not be committed; they stay pending for the next flush.
+    bool flush();
 
-    // A short note for the player after a damaged store was set aside;
-    // given once.
-    std::optional<std::string> takeRecoveryNotice();
+    // Receives every notice for the player: those raised before it was set
+    // at once, later ones as they arise. A fault is told once until a commit
+    // succeeds again.
+    void setNoticeListener(std::function<void(const StoreNotice&)> listener);
+
+    // How long a lock held by another connection is waited for (2 s).
+    void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
 private:
     struct StatementDeleter {
@@ -67,23 +108,40 @@ private:
 
     struct Problem {
         std::string what;
-        bool locked = false;  // held by another process: unusable, not damaged
+        bool damaged = false;  // the file's own content is bad
+        StoreFault fault = StoreFault::Failed;
     };
     // Why the database at `path` is unusable, or nullopt once it is open and
     // ready.
-    std::optional<Problem> openChecked(const std::string& path);
+    std::optional<Problem> openFile(const std::string& path);
+    // The integrity check, then the schema and statements.
+    std::optional<Problem> checkAndPrepare(bool isFile);
     std::optional<Problem> prepareSchemaAndStatements(bool isFile);
     Problem sqliteProblem() const;
+    bool openMemory();
+    // A store in memory holding as much of `path` as can be read (maybe
+    // nothing).
+    void openMemoryCopyOf(const std::string& path);
+    bool copyInto(sqlite3* memory, const std::string& path);
     void closeHandle();
-    void write(const std::string& key, const char* kind, const Value& value);
+    // Closes a file that could not be used, leaving it and its side files as
+    // they are.
+    void abandonHandle();
+    bool commitPending();
+    void raise(StoreNotice notice);
     bool exec(const char* sql);
 
     sqlite3* db_ = nullptr;
     Statement select_;
     Statement upsert_;
-    bool inTransaction_ = false;
     std::string path_;
-    std::optional<std::string> recoveryNotice_;
+    bool savesToFile_ = false;
+    int busyTimeoutMs_ = 2000;
+    // Writes since the last successful commit, by key.
+    std::unordered_map<std::string, Value> pending_;
+    bool faultTold_ = false;
+    std::vector<StoreNotice> notices_;
+    std::function<void(const StoreNotice&)> listener_;
 };
 
 }  // namespace gv

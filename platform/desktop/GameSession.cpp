@@ -10,6 +10,7 @@
 #include "audio/SdlMixerBackend.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Log.h"
 #include "io/FileUtils.h"
 #include "io/KeyValueStore.h"
 #include "platform/RenderSurface.h"
@@ -56,22 +57,40 @@ GameSession::~GameSession() {
     quit();
     NativeCodeLauncher::setHostCall(nullptr);
     gv::KeyValueStore::shared().close();
+    lock_.reset();
 }
 
-void GameSession::openStore() {
-    if (storeOpen_) return;
+std::string GameSession::openStore() {
+    if (storeOpen_) return {};
+    auto& store = gv::KeyValueStore::shared();
+    const std::string& folder = gv::FileUtils::instance().writablePath();
     std::string path = gv::KeyValueStore::defaultPath();
-    if (options_.freshData) {
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-            std::filesystem::remove(path + suffix);
+    lock_ = std::make_unique<DataFolderLock>(folder);
+    if (lock_->state() == DataFolderLock::State::Elsewhere) {
+        if (options_.freshData)
+            return "--fresh-data cannot clear " + folder + ": another game uses it";
+        store.openCopy(path, gv::StoreFault::InUse);
+        storeOpen_ = true;
+        return {};
     }
-    gv::KeyValueStore::shared().open(path);
+    if (options_.freshData) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::error_code ec;
+            std::filesystem::remove(path + suffix, ec);
+            if (ec) return "--fresh-data cannot clear " + path + suffix + ": " + ec.message();
+        }
+    }
+    store.open(path);
     storeOpen_ = true;
+    return {};
 }
 
 bool GameSession::launch() {
     if (app_) return true;
-    openStore();
+    if (std::string error = openStore(); !error.empty()) {
+        gv::logLine(error);
+        return false;
+    }
     gv::Application::setCurrentLanguage(options_.language.value_or(systemLanguage()));
     auto& director = gv::Director::instance();
     if (!director.surface()) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "DataFolderLock.h"
 #include "DesktopHost.h"
 #include "app/GameApp.h"
 #include "core/Application.h"
@@ -31,8 +32,11 @@ public:
     ~GameSession();
 
     SessionOptions& options() { return options_; }
-    // Opens the store (once); play scripts may write keys before launch.
-    void openStore();
+    // Takes the data folder and opens the store (once); play scripts may
+    // write keys before launch. A second game on the same folder runs on a
+    // copy in memory and is told so. Returns what went wrong when
+    // --fresh-data could not clear the folder, else "".
+    std::string openStore();
     // Makes the surface (a window, or offscreen when headless), the
     // application object, and runs the launch sequence.
     bool launch();
@@ -66,6 +70,7 @@ private:
     SessionOptions options_;
     std::unique_ptr<DesktopHost> host_;
     gv::RefPtr<GameApp> app_;
+    std::unique_ptr<DataFolderLock> lock_;
     bool storeOpen_ = false;
     bool background_ = false;
 };

@@ -178,7 +178,7 @@ std::string PlayScript::execute(const std::string& line) {
         auto [key, kindAndValue] = splitWord(rest);
         auto [kind, value] = splitWord(kindAndValue);
         if (key.empty()) return "set takes KEY int|text|bool VALUE";
-        session_.openStore();
+        if (std::string error = session_.openStore(); !error.empty()) return error;
         auto& store = gv::KeyValueStore::shared();
         if (kind == "int") {
             if (!isInteger(value)) return "set " + key + " int needs a whole number";
@@ -194,7 +194,10 @@ std::string PlayScript::execute(const std::string& line) {
         store.flush();
         return {};
     }
-    if (word == "launch") return session_.launch() ? "" : "the game could not start";
+    if (word == "launch") {
+        if (std::string error = session_.openStore(); !error.empty()) return error;
+        return session_.launch() ? "" : "the game could not start";
+    }
     if (word == "quit") {
         session_.quit();
         return {};

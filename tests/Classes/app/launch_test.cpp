@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "io/KeyValueStore.h"
 #include "scene/Label.h"
 #include "support/EngineFixture.h"
+#include "support/FileFaults.h"
 #include "ui/MessageBox.h"
 
 namespace glintvale {
@@ -23,11 +25,11 @@ class LaunchTest : public gv::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("glintvale-launch-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // Unique, as other builds may run these tests at the same time.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "glintvale-launch-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
         gv::LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
         gv::AudioEngine::instance().clearHistory();
@@ -51,6 +53,13 @@ protected:
         app_ = GameApp::create();
         app_->applicationDidFinishLaunching();
         frames(60);
+    }
+    // How many shown message boxes carry the localised text of `key`.
+    int messagesWith(const std::string& key) {
+        int count = 0;
+        for (const auto& box : gv::message_box::shown())
+            count += box.text == app_->LocalizedString(key, "?");
+        return count;
     }
     std::string screenName() {
         return screenClassName(gv::Director::screenOf(gv::Director::instance().runningScene()));
@@ -76,6 +85,77 @@ TEST_F(LaunchTest, DamagedStoreIsKeptAsideAndThePlayerIsTold) {
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
         asideFiles += entry.path().filename().string().find(".damaged-") != std::string::npos;
     EXPECT_GE(asideFiles, 1);
+}
+
+TEST_F(LaunchTest, AReturningPlayerOnAStoreThatCannotBeWrittenKeepsTheirGameAndIsToldOnce) {
+    store().open(storePath());
+    store().setInt("firstFlg", 1);
+    store().setString("nameLast", "Sato");
+    store().close();
+    std::filesystem::permissions(storePath(), std::filesystem::perms::owner_read);
+    {
+        gv::testing::ObeyFilePermissions obey;
+        store().open(storePath());
+        launch();
+    }
+    EXPECT_EQ(screenName(), "CB_IndexScene") << "not a first launch";
+    EXPECT_EQ(store().getString("nameLast"), "Sato");
+    EXPECT_EQ(messagesWith("common_store_unsaved_readonly"), 1);
+    store().setInt("totalPoint", 5);
+    store().flush();
+    frames(60);
+    EXPECT_EQ(messagesWith("common_store_unsaved_readonly"), 1);
+    std::filesystem::permissions(storePath(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+
+TEST_F(LaunchTest, AFlushThatFailsDuringPlayIsToldOnce) {
+    gv::testing::TinyDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small disk";
+    store().open(disk.path() + "glintvale.sqlite");
+    store().setInt("firstFlg", 1);
+    launch();
+    ASSERT_EQ(messagesWith("common_store_retry_full"), 0);
+    disk.fill();
+    for (int i = 0; i < 3; ++i) {
+        store().setString("diary", std::string(64 * 1024, static_cast<char>('a' + i)));
+        store().flush();
+    }
+    EXPECT_EQ(messagesWith("common_store_retry_full"), 1);
+    disk.unfill();
+    EXPECT_TRUE(store().flush());
+    store().close();
+}
+
+// Every notice has its text in both languages.
+TEST_F(LaunchTest, EachStoreNoticeHasItsTextInBothLanguages) {
+    using Kind = gv::StoreNotice::Kind;
+    using gv::StoreFault;
+    struct Case {
+        gv::StoreNotice notice;
+        const char* key;
+    };
+    const Case cases[] = {
+        {{Kind::SetAside}, "common_store_recovered"},
+        {{Kind::MemoryOnly, StoreFault::DiskFull}, "common_store_unsaved_full"},
+        {{Kind::MemoryOnly, StoreFault::ReadOnly}, "common_store_unsaved_readonly"},
+        {{Kind::MemoryOnly, StoreFault::InUse}, "common_store_unsaved_in_use"},
+        {{Kind::MemoryOnly, StoreFault::Failed}, "common_store_unsaved_error"},
+        {{Kind::NotSavedYet, StoreFault::DiskFull}, "common_store_retry_full"},
+        {{Kind::NotSavedYet, StoreFault::ReadOnly}, "common_store_retry_readonly"},
+        {{Kind::NotSavedYet, StoreFault::InUse}, "common_store_retry_in_use"},
+        {{Kind::NotSavedYet, StoreFault::Failed}, "common_store_retry_error"},
+    };
+    for (gv::Language language : {gv::Language::Japanese, gv::Language::English}) {
+        gv::Application::setCurrentLanguage(language);
+        gv::FileUtils::instance().setSearchPaths({"hd"});
+        auto app = GameApp::create();
+        for (const Case& c : cases) {
+            EXPECT_EQ(storeNoticeKey(c.notice), c.key);
+            EXPECT_NE(app->LocalizedString(c.key, ""), "") << c.key;
+        }
+        EXPECT_NE(app->LocalizedString("common_store_unsaved_title", ""), "");
+    }
 }
 
 TEST_F(LaunchTest, BackgroundOnAnOrdinaryScreenStopsTheLoopAndPausesMusic) {

@@ -15,6 +15,8 @@
 namespace {
 
 using gv::KeyValueStore;
+using gv::StoreFault;
+using gv::StoreNotice;
 using gv::Value;
 using gv::testing::loggedWith;
 using gv::testing::readBytes;
@@ -32,6 +34,11 @@ protected:
         gv::Clock::useSystem();
         gv::setLogEcho(true);
     }
+    // The notices `store` gives from now on.
+    std::vector<StoreNotice>& listen(KeyValueStore& store) {
+        store.setNoticeListener([this](const StoreNotice& n) { notices.push_back(n); });
+        return notices;
+    }
     std::string asideName(int n = 1) const {
         std::string base = path + ".damaged-1700000000";
         return n == 1 ? base : base + "-" + std::to_string(n);
@@ -39,7 +46,10 @@ protected:
 
     TempDir dir;
     std::string path;
+    std::vector<StoreNotice> notices;
 };
+
+const StoreNotice kSetAside{StoreNotice::Kind::SetAside};
 
 TEST_F(KeyValueStoreTest, EachKeyKeepsItsKind) {
     KeyValueStore store;
@@ -97,7 +107,8 @@ TEST_F(KeyValueStoreTest, FlushedAndClosedWritesSurviveReopening) {
     ASSERT_TRUE(store.open(path));
     EXPECT_EQ(store.getInt("flushed"), 1);
     EXPECT_EQ(store.getInt("atClose"), 2);
-    EXPECT_EQ(store.takeRecoveryNotice(), std::nullopt);
+    EXPECT_TRUE(store.savesToFile());
+    EXPECT_TRUE(listen(store).empty());
 }
 
 TEST_F(KeyValueStoreTest, AKilledProcessKeepsFlushedWritesOnly) {
@@ -118,7 +129,7 @@ TEST_F(KeyValueStoreTest, AKilledProcessKeepsFlushedWritesOnly) {
     EXPECT_EQ(store.getInt("kept"), 1);
     EXPECT_EQ(store.getString("name"), "Aoi");
     EXPECT_EQ(store.lookup("lost"), std::nullopt);
-    EXPECT_EQ(store.takeRecoveryNotice(), std::nullopt);
+    EXPECT_TRUE(listen(store).empty());
 }
 
 // A real store cut in half.
@@ -143,7 +154,7 @@ std::string foreignDatabase(const std::string& scratch) {
     return readBytes(scratch);
 }
 
-TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
+TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideWithItsSideFilesAndAFreshStoreStarts) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -155,27 +166,34 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
           Case{"foreign schema", foreignDatabase(dir.path() + "scratch2")}}) {
         SCOPED_TRACE(c.what);
         gv::clearLoggedLines();
+        notices.clear();
         dir.write("glintvale.sqlite", c.bytes);
+        // What a killed session left beside it belongs to it, not to the
+        // fresh store.
+        dir.write("glintvale.sqlite-wal", "log of the damaged file");
+        dir.write("glintvale.sqlite-shm", "index of the damaged file");
 
         KeyValueStore store;
+        listen(store);
         EXPECT_TRUE(store.open(path));
+        EXPECT_TRUE(store.savesToFile());
         EXPECT_EQ(readBytes(asideName()), c.bytes) << "the damaged file is kept untouched";
+        EXPECT_EQ(readBytes(asideName() + "-wal"), "log of the damaged file");
+        EXPECT_TRUE(std::filesystem::exists(asideName() + "-shm"));
         EXPECT_TRUE(loggedWith({path + " ", asideName()}));
-        auto notice = store.takeRecoveryNotice();
-        ASSERT_TRUE(notice.has_value());
-        EXPECT_FALSE(notice->empty());
-        EXPECT_EQ(store.takeRecoveryNotice(), std::nullopt) << "told once";
+        EXPECT_EQ(notices, std::vector<StoreNotice>{kSetAside});
 
         EXPECT_EQ(store.lookup("key1"), std::nullopt);
         store.setInt("fresh", 3);
         store.close();
         ASSERT_TRUE(store.open(path));
         EXPECT_EQ(store.getInt("fresh"), 3);
-        EXPECT_EQ(store.takeRecoveryNotice(), std::nullopt);
+        EXPECT_EQ(notices, std::vector<StoreNotice>{kSetAside}) << "told once";
         store.close();
 
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(asideName() + suffix);
         std::filesystem::remove(path);
-        std::filesystem::remove(asideName());
     }
 }
 
@@ -188,7 +206,7 @@ TEST_F(KeyValueStoreTest, ASecondDamagedFileDoesNotClobberTheFirst) {
     store.open(path);  // in the same second
     EXPECT_EQ(readBytes(asideName(1)), "first broken file");
     EXPECT_EQ(readBytes(asideName(2)), "second broken file");
-    EXPECT_TRUE(store.takeRecoveryNotice().has_value());
+    EXPECT_EQ(listen(store), std::vector<StoreNotice>{kSetAside});
 }
 
 TEST_F(KeyValueStoreTest, FallsBackToMemoryWhenNoFileCanBeOpened) {
@@ -197,6 +215,8 @@ TEST_F(KeyValueStoreTest, FallsBackToMemoryWhenNoFileCanBeOpened) {
     EXPECT_FALSE(store.open(blocked));
     EXPECT_TRUE(store.isOpen());
     EXPECT_TRUE(loggedWith({blocked, "memory"}));
+    const StoreNotice told{StoreNotice::Kind::MemoryOnly, StoreFault::ReadOnly};
+    EXPECT_EQ(listen(store), std::vector<StoreNotice>{told});
     store.setInt("coins", 5);
     store.flush();
     EXPECT_EQ(store.getInt("coins"), 5);

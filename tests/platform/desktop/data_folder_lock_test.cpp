@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "DataFolderLock.h"
+#include "GameSession.h"
+#include "PlayScript.h"
+#include "core/Log.h"
+#include "io/KeyValueStore.h"
+
+namespace glintvale::desktop {
+namespace {
+
+// Unique, as other builds may run these tests at the same time.
+std::string freshFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "glintvale-lock-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    return pattern + "/";
+}
+
+// A returning player's store in `folder`, named Sato.
+void savePlayer(const std::string& folder) {
+    gv::KeyValueStore saved;
+    saved.open(folder + "glintvale.sqlite");
+    saved.setInt("firstFlg", 1);
+    saved.setInt("howtoIndexFlg", 1);
+    saved.setString("nameLast", "Sato");
+}
+
+std::string savedName(const std::string& folder) {
+    gv::KeyValueStore saved;
+    EXPECT_TRUE(saved.open(folder + "glintvale.sqlite"));
+    return saved.getString("nameLast");
+}
+
+SessionOptions headlessOn(const std::string& folder) {
+    SessionOptions options;
+    options.resourceDir = GV_TEST_RESOURCES;
+    options.dataDir = folder;
+    options.headless = true;
+    return options;
+}
+
+TEST(DataFolderLock, OneGamePerFolderUntilItEnds) {
+    std::string folder = freshFolder();
+    {
+        DataFolderLock first(folder);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held);
+        DataFolderLock second(folder);
+        EXPECT_EQ(second.state(), DataFolderLock::State::Elsewhere);
+    }
+    DataFolderLock again(folder);
+    EXPECT_EQ(again.state(), DataFolderLock::State::Held);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DataFolderLock, ASecondGameOnTheFolderPlaysACopyAndIsToldSo) {
+    gv::setLogEcho(false);
+    std::string folder = freshFolder();
+    savePlayer(folder);
+    DataFolderLock running(folder);  // the game in the first window
+    {
+        GameSession session(headlessOn(folder));
+        PlayScript script(session);
+        EXPECT_TRUE(
+            script.runText("launch\n"
+                           "expect screen CB_IndexScene\n"
+                           "expect message common_store_unsaved_in_use\n"
+                           "expect store nameLast Sato\n"
+                           "set nameLast text Kato\n"
+                           "expect store nameLast Kato\n",
+                           "second.play"))
+            << script.failure();
+    }
+    EXPECT_EQ(savedName(folder), "Sato") << "the second game wrote nothing";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DataFolderLock, FreshDataLeavesAFolderThatAnotherGameUses) {
+    gv::setLogEcho(false);
+    std::string folder = freshFolder();
+    savePlayer(folder);
+    DataFolderLock running(folder);
+    SessionOptions options = headlessOn(folder);
+    options.freshData = true;
+    {
+        GameSession session(options);
+        PlayScript script(session);
+        EXPECT_FALSE(script.runText("launch\n", "fresh.play"));
+        EXPECT_EQ(script.failure(),
+                  "fresh.play:1: --fresh-data cannot clear " + folder + ": another game uses it");
+    }
+    EXPECT_EQ(savedName(folder), "Sato");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace glintvale::desktop
