@@ -7,6 +7,7 @@
 
 #include "HostPaths.h"
 #include "HostUrls.h"
+#include "app/Idols.h"
 
 namespace glintvale::desktop {
 
@@ -46,8 +47,11 @@ std::string replaceName(std::string format, int idol, const TextLookup& text) {
 }
 
 std::string pictureUrl(const std::filesystem::path& root, int idol) {
-    std::string picture =
-        idol == 0 ? "icon.png" : "chara/chara_icon_" + std::to_string(idol) + "_1.png";
+    // The list's idol pictures: idol n's first look, and the group's.
+    const std::string picture = idol == 0 ? "icon.png"
+                                : idol == idols::kGroup
+                                    ? "thumbnail/character/6.png"
+                                    : "thumbnail/character/" + std::to_string(idol) + "_1.png";
     auto file = resourceFile(root, {"hd"}, picture);
     return file ? fileUrl(file->string()) : "";
 }

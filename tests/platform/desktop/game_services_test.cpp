@@ -124,7 +124,7 @@ TEST_F(GameServicesTest, ThePagesListWhatWasReportedAndOpen) {
     EXPECT_NE(achievements.find("width: 40%"), std::string::npos);
     EXPECT_NE(achievements.find(">Checked out our other games<"), std::string::npos);
     EXPECT_NE(achievements.find(">Unlocked!<"), std::string::npos);
-    EXPECT_NE(achievements.find("chara_icon_1_1.png"), std::string::npos);
+    EXPECT_NE(achievements.find("thumbnail/character/1_1.png"), std::string::npos);
     EXPECT_EQ(achievements.find("<script>"), std::string::npos);
     EXPECT_NE(achievements.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     const std::string boards = read(folder() / "leaderboards.html");
