@@ -16,6 +16,7 @@
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace glintvale::testing {
 
@@ -23,11 +24,7 @@ class BarsFixture : public gv::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("glintvale-bars-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = gv::testing::freshTempDir();
         store().open((dir_ / "store.sqlite").string());
         gv::LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());

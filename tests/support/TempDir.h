@@ -14,14 +14,18 @@
 
 namespace gv::testing {
 
+// A new, empty directory of its own under the system temp directory: suites
+// of several worktrees run at once on one machine, so a name made from the
+// test's name alone would be shared between them.
+inline std::filesystem::path freshTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glintvale-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+    return pattern;
+}
+
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "glintvale-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern + "/";
-    }
+    TempDir() : path_(freshTempDir().string() + "/") {}
     ~TempDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);

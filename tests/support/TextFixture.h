@@ -10,12 +10,11 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "scene/Node.h"
 #include "scene/RenderTexture.h"
 #include "scene/Texture.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace gv::testing {
 
@@ -40,13 +39,7 @@ class TextFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gv_text_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::create_directories(dir_);
+        dir_ = freshTempDir();
     }
     void TearDown() override {
         // Cached textures belong to this test's renderer.

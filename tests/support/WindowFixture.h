@@ -16,6 +16,7 @@
 #include "io/KeyValueStore.h"
 #include "scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "ui/MessageBox.h"
 #include "ui/TouchDispatcher.h"
 
@@ -25,11 +26,7 @@ class WindowFixture : public gv::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("glintvale-windows-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = gv::testing::freshTempDir();
         store().open((dir_ / "store.sqlite").string());
         app_ = GameApp::create();
         registerGameClasses();

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "io/KeyValueStore.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "ui/MessageBox.h"
 
 namespace glintvale {
@@ -17,12 +18,7 @@ class ClockRulesTest : public gv::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("glintvale-clock-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = gv::testing::freshTempDir();
         store().open((dir_ / "store.sqlite").string());
         gv::Clock::useScripted(kNow * 1'000'000);
         app_ = GameApp::create();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "scene/Label.h"
 #include "support/EngineFixture.h"
 #include "support/FileFaults.h"
+#include "support/TempDir.h"
 #include "ui/MessageBox.h"
 
 namespace glintvale {
@@ -25,11 +25,7 @@ class LaunchTest : public gv::testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        // Unique, as other builds may run these tests at the same time.
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "glintvale-launch-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = gv::testing::freshTempDir();
         gv::LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
         gv::AudioEngine::instance().clearHistory();

@@ -7,6 +7,7 @@
 #include "app/StoreKeys.h"
 #include "core/Log.h"
 #include "io/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace glintvale::progress {
 namespace {
@@ -23,11 +24,7 @@ protected:
     void SetUp() override {
         gv::setLogEcho(false);
         gv::clearLoggedLines();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("glintvale-progress-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = gv::testing::freshTempDir();
         store_.open((dir_ / "store.sqlite").string());
     }
     void TearDown() override {
@@ -92,7 +89,7 @@ TEST(ExpTableTest, TheGameTableStartsQuickAndKeepsGrowing) {
 TEST(ExpTableTest, EntriesBelowOneAreLoggedAndRaised) {
     gv::setLogEcho(false);
     gv::clearLoggedLines();
-    auto dir = std::filesystem::temp_directory_path() / "glintvale-exp-table";
+    const auto dir = gv::testing::freshTempDir();
     std::filesystem::create_directories(dir / "plist");
     std::ofstream(dir / "plist" / "exp.plist")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>"

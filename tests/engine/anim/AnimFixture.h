@@ -15,6 +15,7 @@
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "support/TinyPng.h"
 #include "ui/MessageBox.h"
 
@@ -34,9 +35,7 @@ class AnimFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gv_anim_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = freshTempDir();
         std::filesystem::create_directories(dir_ / "hd");
         FileUtils::instance().setResourceRoot(dir_.string());
         FileUtils::instance().setSearchPaths({"hd"});

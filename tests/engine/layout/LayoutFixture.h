@@ -12,6 +12,7 @@
 #include "scene/Label.h"
 #include "scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 #include "support/TinyPng.h"
 
 namespace gv::testing {
@@ -20,10 +21,7 @@ class LayoutFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gv_layout_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
+        dir_ = freshTempDir();
         writeFile("dot.png", tinyPng());
         FileUtils::instance().setResourceRoot(dir_.string());
         FileUtils::instance().setSearchPaths({});

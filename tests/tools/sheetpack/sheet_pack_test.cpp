@@ -4,8 +4,6 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "io/PropertyList.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +49,7 @@ Rgba readPixel(SDL_Surface* s, int x, int y) {
 class SheetPackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("gv_sheetpack_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = gv::testing::freshTempDir();
         fs::create_directories(dir_ / "in");
         fs::create_directories(dir_ / "out");
     }
