@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "anim/AnimationCache.h"
 #include "app/GameApp.h"
 #include "app/HostBridge.h"
 #include "app/Navigation.h"
@@ -29,6 +30,8 @@ protected:
         gv::LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
         gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
         gv::AudioEngine::instance().clearHistory();
+        gv::AudioEngine::instance().setBackgroundMusicVolume(1);
+        gv::AudioEngine::instance().setEffectsVolume(1);
         gv::Application::setCurrentLanguage(gv::Language::English);
         NativeCodeLauncher::setHostCall([this](const std::string& command, const std::string&) {
             commands_.push_back(command);
@@ -191,6 +194,50 @@ TEST_F(LaunchTest, HomeStageNamesItselfOnlyWhileShown) {
     EXPECT_EQ(app_->currentScreenName, "");
     EXPECT_EQ(screenName(), "CB_NameScene");
 }
+
+// The sound settings saved by the settings screen ("bgmSetting", "seSetting":
+// 1 = off) silence the music and the effects from the launch on; a first
+// launch plays with sound whatever the store holds.
+struct SoundSettings {
+    int firstFlg, bgm, se;
+    float music, effects;  // the volumes after the launch
+};
+
+class SavedSoundTest : public LaunchTest, public ::testing::WithParamInterface<SoundSettings> {};
+
+TEST_P(SavedSoundTest, SavedMuteSettingsAreAppliedAtLaunch) {
+    const SoundSettings& c = GetParam();
+    store().open(storePath());
+    store().setInt("firstFlg", c.firstFlg);
+    store().setInt("bgmSetting", c.bgm);
+    store().setInt("seSetting", c.se);
+    launch();
+    EXPECT_FLOAT_EQ(gv::AudioEngine::instance().backgroundMusicVolume(), c.music);
+    EXPECT_FLOAT_EQ(gv::AudioEngine::instance().effectsVolume(), c.effects);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SavedSoundTest,
+                         ::testing::Values(SoundSettings{1, 1, 1, 0, 0},
+                                           SoundSettings{1, 1, 0, 0, 1},
+                                           SoundSettings{1, 0, 1, 1, 0},
+                                           SoundSettings{1, 0, 0, 1, 1},
+                                           SoundSettings{0, 1, 1, 1, 1}));
+
+// A "selectCharacter" that names no idol (a damaged store) shows idol 1 on the
+// home stage, and the log says what was wrong.
+class UnknownIdolTest : public LaunchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnknownIdolTest, TheHomeStageFallsBackToIdolOne) {
+    store().open(storePath());
+    store().setInt("firstFlg", 1);
+    store().setInt("selectCharacter", GetParam());
+    launch();
+    ASSERT_EQ(screenName(), "CB_IndexScene");
+    EXPECT_TRUE(logged("selectCharacter " + std::to_string(GetParam())));
+    EXPECT_TRUE(gv::AnimationCache::instance().isLoaded("index_chara_face/1_1/1_1.sam"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnknownIdolTest, ::testing::Values(0, 6, 99, -3));
 
 }  // namespace
 }  // namespace glintvale

@@ -35,6 +35,9 @@ TEST_P(TimeTextTest, WordsAndCountdown) {
 INSTANTIATE_TEST_SUITE_P(
     Durations, TimeTextTest,
     ::testing::Values(TimeCase{0, "0[Mins]", "00:00"}, TimeCase{1, "1[Sec]", "00:01"},
+                      // Two digits: 9 is padded, 10 is not, in every field.
+                      TimeCase{9, "9[Secs]", "00:09"}, TimeCase{10, "10[Secs]", "00:10"},
+                      TimeCase{9 * 3600 + 9 * 60 + 9, "9[Hours]9[Mins]9[Secs]", "09:09:09"},
                       TimeCase{59, "59[Secs]", "00:59"}, TimeCase{60, "1[Min]", "01:00"},
                       TimeCase{90, "1[Min]30[Secs]", "01:30"},
                       TimeCase{125, "2[Mins]5[Secs]", "02:05"}, TimeCase{600, "10[Mins]", "10:00"},

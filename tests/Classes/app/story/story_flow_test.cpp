@@ -43,6 +43,24 @@ gv::Value fourthBranch() {
                        {{"script", "j"}}});
 }
 
+// Two choices in a row that both use the branch labels "1" and "2".
+gv::Value twoChoices() {
+    return makeScript({{{"status", "select"},
+                        {"script", "q1"},
+                        {"select_1_script", "one"},
+                        {"select_2_script", "two"}},
+                       {{"status", "1"}, {"script", "a1"}},
+                       {{"status", "2"}, {"script", "a2"}},
+                       {{"script", "j1"}},
+                       {{"status", "select"},
+                        {"script", "q2"},
+                        {"select_1_script", "one"},
+                        {"select_2_script", "two"}},
+                       {{"status", "1"}, {"script", "c1"}},
+                       {{"status", "2"}, {"script", "c2"}},
+                       {{"script", "j2"}}});
+}
+
 struct FlowCase {
     const char* name;
     gv::Value (*script)();
@@ -84,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"q", "q", "b1", "j"},
                  false},
         FlowCase{
-            "BranchFourIsSkippedToTheNextNormalStep", fourthBranch, "1t", {"q", "b1", "j"}, false}),
+            "BranchFourIsSkippedToTheNextNormalStep", fourthBranch, "1t", {"q", "b1", "j"}, false},
+        // The second choice's branch 2 is searched from that choice on.
+        FlowCase{"ASecondChoiceTakesItsOwnBranch",
+                 twoChoices,
+                 "1tt2tt",
+                 {"q1", "a1", "j1", "q2", "c2", "j2"},
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoryFadeGate, TapsDuringTheFadeAreIgnoredButChoicesAreTaken) {

@@ -174,6 +174,18 @@ TEST(StoryRestoreOnce, OnlyTheFirstPresentationOfANormalReadingRestores) {
     }
 }
 
+TEST(StorySave, ANegativeSavedStepStartsTheReadingOver) {
+    gv::clearLoggedLines();
+    StoryReader reader;
+    reader.store.setInt("character_3_story_save", -4);
+    reader.open(makeScript({{{"script", "a"}}, {{"script", "b"}}}), StoryOptions::chapter(3, "c"));
+    EXPECT_EQ(reader.view.texts, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(reader.view.ends, 0);
+    EXPECT_EQ(reader.store.getInt("character_3_story_save"), 0);
+    ASSERT_EQ(gv::loggedLines().size(), 1u);
+    EXPECT_NE(gv::loggedLines()[0].find("character_3_story_save is -4"), std::string::npos);
+}
+
 TEST(StoryScriptFaults, AreLoggedNamingTheFile) {
     gv::clearLoggedLines();
     gv::ValueMap lacking{{"status", "normal"}, {"script", "hi"}};
