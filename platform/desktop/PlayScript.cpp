@@ -86,11 +86,19 @@ std::optional<std::string> shownText(gv::Node* node) {
 }
 
 // Whether one of texts equals wanted, or matches it whole when wanted is
-// "~REGEX".
-bool anyMatches(const std::vector<std::string>& texts, const std::string& wanted) {
+// "~REGEX". A pattern that does not compile is a fault of the script, told
+// in `fault`.
+bool anyMatches(const std::vector<std::string>& texts, const std::string& wanted,
+                std::string& fault) {
     if (wanted.empty() || wanted[0] != '~')
         return std::find(texts.begin(), texts.end(), wanted) != texts.end();
-    std::regex pattern(wanted.substr(1));
+    std::regex pattern;
+    try {
+        pattern = std::regex(wanted.substr(1));
+    } catch (const std::regex_error&) {
+        fault = "bad pattern \"" + wanted.substr(1) + "\"";
+        return false;
+    }
     return std::any_of(texts.begin(), texts.end(),
                        [&](const std::string& t) { return std::regex_match(t, pattern); });
 }
@@ -302,6 +310,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
     auto [what, args] = splitWord(rest);
     bool holds = false;
     std::string found;
+    std::string fault;  // a bad pattern
     if (what == "screen") {
         gv::Node* screen = gv::Director::screenOf(shownScene());
         found = screen ? screenClassName(screen) : "no screen";
@@ -316,11 +325,11 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         holds = storeHolds(key, value);
     } else if (what == "host") {
         const auto& commands = session_.host().commands();
-        holds = anyMatches(commands, args);
+        holds = anyMatches(commands, args, fault);
         found = commands.empty() ? "no command" : "last: " + commands.back();
     } else if (what == "host-effect") {
         const auto& done = session_.host().effects().done();
-        holds = anyMatches(done, args);
+        holds = anyMatches(done, args, fault);
         found = done.empty() ? "nothing done" : "last: " + done.back();
     } else if (what == "host-sequence") {
         // The commands were sent one right after the other, in this order.
@@ -353,7 +362,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         for (gv::Node* n : findNamed(name, false)) {
             if (auto shown = shownText(n)) {
                 found = "\"" + *shown + "\"";
-                holds = *shown == text;
+                holds = anyMatches({*shown}, text, fault);
                 break;
             }
         }
@@ -364,6 +373,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
     } else {
         return "unknown expectation \"" + what + "\"";
     }
+    if (!fault.empty()) return fault;
     if (holds != negated) return {};
     return "expected " + std::string(negated ? "not " : "") + rest + ", found " + found;
 }

@@ -218,6 +218,8 @@ TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     EXPECT_EQ(script.failure(), "t.play:3: expected store startTime 6, found \"5\"");
     EXPECT_FALSE(script.runText("launch\n", "u.play") && script.runText("wobble\n", "u.play"));
     EXPECT_EQ(script.failure(), "u.play:1: unknown command \"wobble\"");
+    EXPECT_FALSE(script.runText("expect host ~(initAd\n", "v.play"));
+    EXPECT_EQ(script.failure(), "v.play:1: bad pattern \"(initAd\"");
 }
 
 }  // namespace
