@@ -42,16 +42,18 @@ const char* faultSuffix(gv::StoreFault fault) {
     return "error";
 }
 
-// Builds a first screen and starts it with a fade from black.
+// Builds a first screen and starts it with a fade from black; false when its
+// layout could not be built.
 template <class Init>
-void showFirstScreen(GameApp* app, const std::string& className, float fade, Init initialise) {
+bool showFirstScreen(GameApp* app, const std::string& className, float fade, Init initialise) {
     gv::Node* screen = readScreen(className, app);
-    if (!screen) return;
+    if (!screen) return false;
     initialise(screen);
     gv::Scene* scene = gv::Scene::create();
     scene->addChild(screen);
     screen->setPosition(screen->position() + centringOffset());
     gv::Director::instance().runWithScene(gv::TransitionFade::create(fade, scene));
+    return true;
 }
 }  // namespace
 
@@ -99,11 +101,19 @@ bool GameApp::applicationDidFinishLaunching() {
     if (store().getInt(keys::kDeleteAd) == 1)
         NativeCommandFunction(commands::admobAd(false), commands::kKind);
 
+    // Without its first screen the game cannot go on: a black window would
+    // only wait forever.
+    auto start = [this](const std::string& className, float fade, auto initialise) {
+        if (showFirstScreen(this, className, fade, initialise)) return true;
+        unreadableScreen_ = className + ".ccbi";
+        gv::logLine("cannot start: the first screen could not be built from " + unreadableScreen_);
+        return false;
+    };
     if (store().getInt(keys::kFirstFlg) == 1) {
         auto& audio = gv::AudioEngine::instance();
         if (store().getInt(keys::kBgmSetting) == 1) audio.setBackgroundMusicVolume(0);
         if (store().getInt(keys::kSeSetting) == 1) audio.setEffectsVolume(0);
-        showFirstScreen(this, "CB_IndexScene", 0.5f, [](gv::Node*) {});
+        if (!start("CB_IndexScene", 0.5f, [](gv::Node*) {})) return false;
         if (store().getInt(keys::kDeleteAd) != 1)
             NativeCommandFunction(commands::icon1Ad(true), commands::kKind);
     } else {
@@ -114,14 +124,13 @@ bool GameApp::applicationDidFinishLaunching() {
         }
         store().setString(keys::characterStage(idols::kGroup), "1");
         store().flush();
-        if (LocalizedCountry() == "ja") {
-            showFirstScreen(this, "CB_OpeningScene", 2.0f, [](gv::Node*) {});
-        } else {
-            showFirstScreen(this, "CB_NameScene", 0.5f, [](gv::Node* screen) {
-                if (auto* nameEntry = dynamic_cast<CB_NameScene*>(screen))
-                    nameEntry->initFunction(EntryPath::FirstRun);
-            });
-        }
+        bool started = LocalizedCountry() == "ja"
+                           ? start("CB_OpeningScene", 2.0f, [](gv::Node*) {})
+                           : start("CB_NameScene", 0.5f, [](gv::Node* screen) {
+                                 if (auto* nameEntry = dynamic_cast<CB_NameScene*>(screen))
+                                     nameEntry->initFunction(EntryPath::FirstRun);
+                             });
+        if (!started) return false;
         gv::message_box::show(LocalizedString("common_gamestart_discription", ""),
                               LocalizedString("common_gamestart_title", ""));
     }
@@ -134,6 +143,12 @@ bool GameApp::applicationDidFinishLaunching() {
                 setAside ? "common_store_recovered_title" : "common_store_unsaved_title", ""));
     });
     return true;
+}
+
+std::string GameApp::startFailureText() {
+    std::string text = LocalizedString("common_error_start", "The game cannot start: %s");
+    if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, unreadableScreen_);
+    return text;
 }
 
 GameApp::~GameApp() {

@@ -24,6 +24,8 @@ public:
     ~GameApp() override;
     bool init() override;
 
+    // False when the first screen could not be built; startFailureText()
+    // then tells the player which file is at fault.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
@@ -59,11 +61,17 @@ public:
     void setLifecycleSteps(const std::string& screenName, LifecycleSteps steps);
     void clearLifecycleSteps(const std::string& screenName);
 
+    // The layout file that stopped the launch ("" when it went well), and
+    // the localised message naming it.
+    const std::string& unreadableScreen() const { return unreadableScreen_; }
+    std::string startFailureText();
+
 private:
     bool loadStringsTable();
     StringsTable strings_;
     bool stringsFileMissingLogged_ = false;
     std::map<std::string, LifecycleSteps> lifecycle_;
+    std::string unreadableScreen_;
 };
 
 }  // namespace glintvale

@@ -23,10 +23,19 @@ std::string trimValue(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-std::string expandLineBreaks(std::string s) {
-    for (std::size_t at = s.find(kYenN); at != std::string::npos; at = s.find(kYenN, at + 1))
-        s.replace(at, kYenN.size(), "\n");
-    return s;
+// In one pass: replacing in place would move the rest of the text at each
+// mark.
+std::string expandLineBreaks(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t from = 0;
+    for (std::size_t at = s.find(kYenN); at != std::string::npos; at = s.find(kYenN, from)) {
+        out.append(s, from, at - from);
+        out += '\n';
+        from = at + kYenN.size();
+    }
+    out.append(s, from);
+    return out;
 }
 
 bool isBlankOrComment(const std::string& line) {

@@ -18,6 +18,9 @@ constexpr float kDefaultFrameRate = 30;
 // Float time sums land a hair off whole key times; a key this close to the
 // end still counts as inside the section.
 constexpr float kTimeSlack = 1e-4f;
+// Parts nested deeper than this are left out: the nodes that show them are
+// drawn by recursion.
+constexpr int kMaxPartDepth = 64;
 
 enum class Property { Position, Rotation, Scale, Opacity, Picture };
 
@@ -58,6 +61,14 @@ float eased(AnimationEasing easing, float u) {
             break;
     }
     return u;
+}
+
+// A value for a log line: texts and numbers as written, containers by kind
+// only (writing out a deeply nested one would be a recursion too).
+std::string brief(const json& v) {
+    if (v.is_array()) return "(a list)";
+    if (v.is_object()) return "(an object)";
+    return v.dump();
 }
 
 // Before the first key a track holds the first key's value, after the last
@@ -197,9 +208,13 @@ private:
             if (it != partIndex_.end())
                 part.parent = it->second;
             else
-                warn(where + ": unknown parent part " + v["parent"].dump() +
+                warn(where + ": unknown parent part " + brief(v["parent"]) +
                      " (a parent comes earlier in the list); placed at the origin");
         }
+        int depth = part.parent < 0 ? 1 : depths_[part.parent] + 1;
+        if (depth > kMaxPartDepth)
+            return warn(where + " is nested deeper than " + std::to_string(kMaxPartDepth) +
+                        " parts; left out");
         if (v.contains("anchor")) {
             if (auto a = pairOf(v["anchor"]))
                 part.anchor = *a;
@@ -233,6 +248,7 @@ private:
             }
         });
         partIndex_[part.name] = static_cast<int>(data_.parts_.size());
+        depths_.push_back(depth);
         data_.parts_.push_back(std::move(part));
     }
 
@@ -264,33 +280,35 @@ private:
             else
                 warn(where + ": \"loop\" must be true or false");
         }
-        section.parts.resize(data_.parts_.size());
+        std::map<std::size_t, PartTracks> moved;
         if (v.contains("keys")) {
             const json& keys = v["keys"];
             if (!keys.is_object()) {
                 warn(where + ": \"keys\" must be an object of part names");
             } else {
                 for (const auto& [partName, list] : keys.items())
-                    readPartKeys(section, where, partName, list);
+                    readPartKeys(moved, where, partName, list, section.length);
             }
         }
-        for (PartTracks& tracks : section.parts)
+        for (auto& [index, tracks] : moved) {
             for (AnimationTrack* track : {&tracks.position, &tracks.rotation, &tracks.scale,
                                           &tracks.opacity, &tracks.picture})
                 std::stable_sort(
                     track->begin(), track->end(),
                     [](const AnimationKey& l, const AnimationKey& r) { return l.time < r.time; });
+            section.moved.emplace_back(index, std::move(tracks));
+        }
         data_.sections_.push_back(std::move(section));
     }
 
-    void readPartKeys(AnimationSection& section, const std::string& sectionWhere,
-                      const std::string& partName, const json& list) {
+    void readPartKeys(std::map<std::size_t, PartTracks>& moved, const std::string& sectionWhere,
+                      const std::string& partName, const json& list, float length) {
         auto part = partIndex_.find(partName);
         if (part == partIndex_.end())
             return warn(sectionWhere + ": key frames for unknown part '" + partName + "'");
         std::string partWhere = sectionWhere + ", part '" + partName + "'";
         if (!list.is_array()) return warn(partWhere + ": key frames must be a list");
-        PartTracks& tracks = section.parts[part->second];
+        PartTracks& tracks = moved[static_cast<std::size_t>(part->second)];
         for (std::size_t i = 0; i < list.size(); ++i) {
             const json& key = list[i];
             std::string where = partWhere + ", key frame " + std::to_string(i + 1);
@@ -303,9 +321,9 @@ private:
                 warn(where + " needs a \"time\" or \"frame\"");
                 continue;
             }
-            if (*time < 0 || *time > section.length + kTimeSlack) {
+            if (*time < 0 || *time > length + kTimeSlack) {
                 warn(where + " at " + json(*time).dump() + " s lies outside the section (length " +
-                     json(section.length).dump() + " s)");
+                     json(length).dump() + " s)");
                 continue;
             }
             AnimationEasing easing = AnimationEasing::Linear;
@@ -313,7 +331,7 @@ private:
                 if (auto e = easingOf(key["easing"]))
                     easing = *e;
                 else
-                    warn(where + ": unknown easing " + key["easing"].dump() + "; linear used");
+                    warn(where + ": unknown easing " + brief(key["easing"]) + "; linear used");
             }
             readPose(key, where, [&](Property property, float a, float b) {
                 AnimationTrack* track = nullptr;
@@ -343,6 +361,7 @@ private:
     float frameRate_ = kDefaultFrameRate;
     std::map<std::string, int> pictureIndex_;
     std::map<std::string, int> partIndex_;
+    std::vector<int> depths_;  // of each part read, the origin's children being 1
 };
 
 AnimationData* AnimationData::parse(const std::string& path, const std::string& text,
@@ -358,6 +377,12 @@ AnimationData* AnimationData::parse(const std::string& path, const std::string& 
     data->path_ = path;
     if (!AnimationFileReader(*data).read(doc, error)) return nullptr;
     return data.get();
+}
+
+const PartTracks* AnimationSection::tracksOf(std::size_t index) const {
+    auto it = std::lower_bound(moved.begin(), moved.end(), index,
+                               [](const auto& entry, std::size_t i) { return entry.first < i; });
+    return it != moved.end() && it->first == index ? &it->second : nullptr;
 }
 
 const AnimationSection* AnimationData::section(const std::string& name) const {
@@ -392,7 +417,9 @@ void AnimationData::loadPictures(const PictureResolver& resolver) {
 
 PartPose AnimationData::pose(const AnimationSection& section, std::size_t index, float time) const {
     PartPose pose = parts_[index].rest;
-    const PartTracks& tracks = section.parts[index];
+    const PartTracks* moved = section.tracksOf(index);
+    if (!moved) return pose;
+    const PartTracks& tracks = *moved;
     if (!tracks.position.empty())
         sample(tracks.position, time, false, pose.position.x, pose.position.y);
     if (!tracks.scale.empty()) sample(tracks.scale, time, false, pose.scale.x, pose.scale.y);

@@ -65,7 +65,12 @@ struct AnimationSection {
     std::string name;
     float length = 0;  // seconds
     bool loop = false;
-    std::vector<PartTracks> parts;  // one per part, same order
+    // The parts this section moves, by part index (ascending), with their
+    // tracks; the others keep their rest pose. Kept apart from the parts so
+    // that a file's size, not parts × sections, sets what it costs.
+    std::vector<std::pair<std::size_t, PartTracks>> moved;
+    // The tracks of part `index`, or null when this section leaves it still.
+    const PartTracks* tracksOf(std::size_t index) const;
 };
 
 class AnimationData : public Ref {

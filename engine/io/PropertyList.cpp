@@ -15,8 +15,13 @@ namespace gv {
 namespace {
 // Property-list dates count from 2001-01-01 UTC.
 constexpr std::int64_t kPlistEpochInUnixSeconds = 978307200;
+// Containers nested deeper than this make the file unreadable: the
+// conversion, and every copy of the result, is a recursion.
+constexpr int kMaxDepth = 64;
 
-Value toValue(plist_t node) {
+// Null for a node nested deeper than kMaxDepth.
+std::optional<Value> toValue(plist_t node, int depth) {
+    if (depth > kMaxDepth) return std::nullopt;
     switch (plist_get_node_type(node)) {
         case PLIST_BOOLEAN: {
             std::uint8_t b = 0;
@@ -59,23 +64,33 @@ Value toValue(plist_t node) {
             ValueVector items;
             std::uint32_t n = plist_array_get_size(node);
             items.reserve(n);
-            for (std::uint32_t i = 0; i < n; ++i)
-                items.push_back(toValue(plist_array_get_item(node, i)));
+            for (std::uint32_t i = 0; i < n; ++i) {
+                auto item = toValue(plist_array_get_item(node, i), depth + 1);
+                if (!item) return std::nullopt;
+                items.push_back(std::move(*item));
+            }
             return Value(std::move(items));
         }
         case PLIST_DICT: {
             ValueMap map;
             plist_dict_iter it = nullptr;
             plist_dict_new_iter(node, &it);
+            bool tooDeep = false;
             for (;;) {
                 char* key = nullptr;
                 plist_t item = nullptr;
                 plist_dict_next_item(node, it, &key, &item);
                 if (!item) break;
-                map.emplace(key ? key : "", toValue(item));
+                auto value = toValue(item, depth + 1);
+                if (value) map.emplace(key ? key : "", std::move(*value));
                 std::free(key);
+                if (!value) {
+                    tooDeep = true;
+                    break;
+                }
             }
             std::free(it);
+            if (tooDeep) return std::nullopt;
             return Value(std::move(map));
         }
         default:
@@ -98,7 +113,11 @@ std::optional<Value> parsePropertyList(const std::string& bytes, const std::stri
         return std::nullopt;
     }
     std::unique_ptr<void, void (*)(plist_t)> owner(root, plist_free);
-    return toValue(root);
+    auto value = toValue(root, 1);
+    if (!value)
+        logLine(nameForLog + ": containers nested deeper than " + std::to_string(kMaxDepth) +
+                " levels; the file is not read");
+    return value;
 }
 
 std::optional<Value> readPropertyList(const std::string& name) {

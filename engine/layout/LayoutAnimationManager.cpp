@@ -107,8 +107,7 @@ void LayoutAnimationManager::addTrack(const std::string& sequence, Node* node,
                           [&](const Timeline& q) { return q.name == sequence; });
     if (s == sequences_.end() || keyframes.empty()) return;
     s->tracks.push_back(Track{node, property, std::move(keyframes)});
-    if (std::find(animated_.begin(), animated_.end(), node) == animated_.end())
-        animated_.push_back(node);
+    animated_.try_emplace(node, node);
 }
 
 const LayoutAnimationManager::Timeline* LayoutAnimationManager::find(
@@ -174,7 +173,7 @@ void LayoutAnimationManager::stop() {
     auto stopOn = [](Node* node) {
         while (node->getActionByTag(kActionTag)) node->stopActionByTag(kActionTag);
     };
-    for (auto& node : animated_) stopOn(node);
+    for (auto& [node, kept] : animated_) stopOn(node);
     if (root_) stopOn(root_);
 }
 

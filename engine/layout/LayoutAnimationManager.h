@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Ref.h"
@@ -77,7 +78,8 @@ private:
 
     RefPtr<Node> root_;
     std::vector<Timeline> sequences_;
-    std::vector<RefPtr<Node>> animated_;  // every node with a track, for stopping
+    // Every node with a track, for stopping.
+    std::unordered_map<Node*, RefPtr<Node>> animated_;
     std::string running_;
     std::function<void(const std::string&)> endCallback_;
 };

@@ -16,6 +16,9 @@ using layout::RecordReader;
 namespace {
 // Embedded files deeper than this are taken for a file that embeds itself.
 constexpr int kMaxEmbedDepth = 8;
+// Node records nested deeper than this in one file are left out: every tree
+// made here is built and drawn by recursion.
+constexpr int kMaxNodeDepth = 64;
 }  // namespace
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
@@ -54,7 +57,7 @@ Node* LayoutReader::readDocument(const Json& document) {
     RecordReader top(document, fileName_, "document");
     layout::readSequences(top, *manager);
 
-    Node* root = buildNode(document["root"], nullptr, "root");
+    Node* root = buildNode(document["root"], nullptr, "root", 1);
     manager->setRoot(root);
     // The autoplay sequence starts before the root hears of the load, so the
     // root sees (and may change) the first frame.
@@ -64,7 +67,8 @@ Node* LayoutReader::readDocument(const Json& document) {
     return root;
 }
 
-Node* LayoutReader::buildNode(const Json& record, Node* parent, const std::string& path) {
+Node* LayoutReader::buildNode(const Json& record, Node* parent, const std::string& path,
+                              int depth) {
     RecordReader r(record, fileName_, path);
     Node* node = nullptr;
     NodeLoader* loader = nullptr;
@@ -101,10 +105,15 @@ Node* LayoutReader::buildNode(const Json& record, Node* parent, const std::strin
         for (std::size_t i = 0; children.is_array() && i < children.size(); ++i) {
             const Json& child = children[i];
             std::string childPath = path + "/" + childLabel(child, i);
-            if (child.is_object())
-                buildNode(child, node, childPath);
-            else
+            if (!child.is_object()) {
                 r.complain(childPath + " should be a node record; skipped");
+            } else if (depth >= kMaxNodeDepth) {
+                r.complain("nodes nested deeper than " + std::to_string(kMaxNodeDepth) +
+                           " levels; the children here are left out");
+                break;
+            } else {
+                buildNode(child, node, childPath, depth + 1);
+            }
         }
     }
     bindMember(r, node);

@@ -44,8 +44,8 @@ public:
 private:
     Node* readDocument(const nlohmann::json& document);
     // Makes the node of `record` with its subtree, adds it to `parent` and
-    // binds its member.
-    Node* buildNode(const nlohmann::json& record, Node* parent, const std::string& path);
+    // binds its member; `depth` counts the root as 1.
+    Node* buildNode(const nlohmann::json& record, Node* parent, const std::string& path, int depth);
     Node* readEmbedded(const std::string& file, const layout::RecordReader& record);
     void bindMember(const layout::RecordReader& record, Node* node);
     static std::string childLabel(const nlohmann::json& record, std::size_t index);

@@ -11,6 +11,13 @@ namespace gv {
 
 namespace {
 
+// What a font may declare: a few pages, characters of Unicode, and sizes no
+// larger than a texture. Larger numbers would only overflow or exhaust
+// memory.
+constexpr int kMaxPages = 64;
+constexpr int kMaxCodePoint = 0x10FFFF;
+constexpr int kMaxPixels = 8192;
+
 // One line's "key=value" pairs; values may be quoted (and then hold spaces).
 std::map<std::string, std::string> attributes(const std::string& line, std::size_t from) {
     std::map<std::string, std::string> out;
@@ -42,22 +49,30 @@ class LineFields {
 public:
     LineFields(const std::string& line, std::size_t from, const std::string& fileName, int lineNo)
         : fields_(attributes(line, from)), fileName_(fileName), lineNo_(lineNo) {}
-    // The integer under `key`; 0 and a log line when absent or not a number.
-    int number(const std::string& key) {
+    // The integer under `key` from `low` to `high`; 0 and a log line when
+    // absent, not a number or out of range.
+    int number(const std::string& key, int low, int high) {
         auto it = fields_.find(key);
         int value = 0;
         if (it == fields_.end()) {
             complain("no " + key);
-        } else {
-            const std::string& s = it->second;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-            if (ec != std::errc() || end != s.data() + s.size())
-                complain(key + "=" + s + " is not a number");
+            return 0;
+        }
+        const std::string& s = it->second;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (ec != std::errc() || end != s.data() + s.size()) {
+            complain(key + "=" + s + " is not a number");
+            return 0;
+        }
+        if (value < low || value > high) {
+            complain(key + "=" + s + " is out of range (" + std::to_string(low) + " to " +
+                     std::to_string(high) + ")");
+            return 0;
         }
         return value;
     }
-    int numberOr(const std::string& key, int fallback) {
-        return fields_.count(key) ? number(key) : fallback;
+    int numberOr(const std::string& key, int fallback, int low, int high) {
+        return fields_.count(key) ? number(key, low, high) : fallback;
     }
     std::string text(const std::string& key) {
         auto it = fields_.find(key);
@@ -113,29 +128,31 @@ BMFont BMFont::parse(const std::string& text, const std::string& folder,
         std::size_t rest = tagEnd == std::string::npos ? line.size() : tagEnd;
         LineFields f(line, rest, fileName, lineNo);
         if (tag == "common") {
-            font.lineHeight = f.number("lineHeight");
-            font.base = f.numberOr("base", font.lineHeight);
+            font.lineHeight = f.number("lineHeight", 0, kMaxPixels);
+            font.base = f.numberOr("base", font.lineHeight, 0, kMaxPixels);
         } else if (tag == "page") {
-            int id = f.number("id");
+            int id = f.number("id", 0, kMaxPages - 1);
             std::string file = f.text("file");
-            if (!f.ok() || id < 0) continue;
+            if (!f.ok()) continue;
             if (font.pages.size() <= static_cast<std::size_t>(id)) font.pages.resize(id + 1);
             font.pages[id] = folder + file;
         } else if (tag == "char") {
             BMGlyph g;
-            int id = f.number("id");
-            g.x = f.number("x");
-            g.y = f.number("y");
-            g.width = f.number("width");
-            g.height = f.number("height");
-            g.xOffset = f.numberOr("xoffset", 0);
-            g.yOffset = f.numberOr("yoffset", 0);
-            g.xAdvance = f.number("xadvance");
-            g.page = f.numberOr("page", 0);
-            if (f.ok() && id >= 0) font.glyphs[static_cast<char32_t>(id)] = g;
+            int id = f.number("id", 0, kMaxCodePoint);
+            g.x = f.number("x", 0, kMaxPixels);
+            g.y = f.number("y", 0, kMaxPixels);
+            g.width = f.number("width", 0, kMaxPixels);
+            g.height = f.number("height", 0, kMaxPixels);
+            g.xOffset = f.numberOr("xoffset", 0, -kMaxPixels, kMaxPixels);
+            g.yOffset = f.numberOr("yoffset", 0, -kMaxPixels, kMaxPixels);
+            g.xAdvance = f.number("xadvance", -kMaxPixels, kMaxPixels);
+            g.page = f.numberOr("page", 0, 0, kMaxPages - 1);
+            if (f.ok()) font.glyphs[static_cast<char32_t>(id)] = g;
         } else if (tag == "kerning") {
-            int first = f.number("first"), second = f.number("second"), amount = f.number("amount");
-            if (f.ok() && first >= 0 && second >= 0)
+            int first = f.number("first", 0, kMaxCodePoint);
+            int second = f.number("second", 0, kMaxCodePoint);
+            int amount = f.number("amount", -kMaxPixels, kMaxPixels);
+            if (f.ok())
                 font.kerning[{static_cast<char32_t>(first), static_cast<char32_t>(second)}] =
                     amount;
         }

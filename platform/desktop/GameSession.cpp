@@ -87,10 +87,8 @@ std::string GameSession::openStore() {
 
 bool GameSession::launch() {
     if (app_) return true;
-    if (std::string error = openStore(); !error.empty()) {
-        gv::logLine(error);
-        return false;
-    }
+    launchFailure_ = openStore();
+    if (!launchFailure_.empty()) return false;
     gv::Application::setCurrentLanguage(options_.language.value_or(systemLanguage()));
     auto& director = gv::Director::instance();
     if (!director.surface()) {
@@ -100,11 +98,18 @@ bool GameSession::launch() {
         else
             director.setSurface(
                 gv::WindowSurface::create("Glintvale", options_.frameWidth, options_.frameHeight));
-        if (!director.surface()) return false;
+        if (!director.surface()) {
+            launchFailure_ = "no drawing surface could be made";
+            return false;
+        }
     }
     app_ = GameApp::create();
     background_ = false;
-    app_->applicationDidFinishLaunching();
+    if (!app_->applicationDidFinishLaunching()) {
+        launchFailure_ = app_->startFailureText();
+        quit();
+        return false;
+    }
     return true;
 }
 

@@ -38,8 +38,10 @@ public:
     // --fresh-data could not clear the folder, else "".
     std::string openStore();
     // Makes the surface (a window, or offscreen when headless), the
-    // application object, and runs the launch sequence.
+    // application object, and runs the launch sequence. False when the game
+    // cannot start; launchFailure() says why, for the player.
     bool launch();
+    const std::string& launchFailure() const { return launchFailure_; }
     // Ends the application; the store stays open.
     void quit();
     bool isLaunched() const { return app_ != nullptr; }
@@ -72,6 +74,7 @@ private:
     gv::RefPtr<GameApp> app_;
     std::unique_ptr<DataFolderLock> lock_;
     bool storeOpen_ = false;
+    std::string launchFailure_;
     bool background_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "PlayScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -203,8 +204,10 @@ std::string PlayScript::execute(const std::string& line) {
         return {};
     }
     if (word == "launch") {
-        if (std::string error = session_.openStore(); !error.empty()) return error;
-        return session_.launch() ? "" : "the game could not start";
+        if (session_.launch()) return {};
+        std::string why = session_.launchFailure();
+        std::replace(why.begin(), why.end(), '\n', ' ');  // one line, as every failure
+        return "launch failed: " + why;
     }
     if (word == "quit") {
         session_.quit();

@@ -64,7 +64,12 @@ int runWindow(GameSession& session) {
     if (!window) return 1;
     SDL_Window* sdlWindow = window->sdlWindow();
     gv::Director::instance().setSurface(std::move(window));
-    if (!session.launch()) return 1;
+    if (!session.launch()) {
+        const std::string& why = session.launchFailure();
+        std::fprintf(stderr, "glintvale: %s\n", why.c_str());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Glintvale", why.c_str(), sdlWindow);
+        return 1;
+    }
 
     bool running = true, fingerDown = false;
     Uint64 last = SDL_GetPerformanceCounter();

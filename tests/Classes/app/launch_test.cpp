@@ -157,6 +157,44 @@ TEST_F(LaunchTest, EachStoreNoticeHasItsTextInBothLanguages) {
     }
 }
 
+// A first screen whose layout cannot be read stops the launch with a message
+// naming the file, rather than a black window waiting forever.
+TEST_F(LaunchTest, AFirstScreenThatCannotBeBuiltStopsTheLaunchNamingItsFile) {
+    struct Case {
+        int firstFlg;
+        gv::Language language;
+        const char* file;
+    };
+    for (const Case& c : {Case{1, gv::Language::English, "CB_IndexScene.ccbi"},
+                          Case{0, gv::Language::Japanese, "CB_OpeningScene.ccbi"},
+                          Case{0, gv::Language::English, "CB_NameScene.ccbi"}}) {
+        SCOPED_TRACE(c.file);
+        // A resource tree whose first screen is damaged.
+        std::filesystem::path root = dir_ / c.file;
+        std::filesystem::create_directories(root / "hd");
+        for (const char* folder : {"ja.lproj", "en.lproj"})
+            std::filesystem::copy(std::filesystem::path(GV_TEST_RESOURCES) / folder, root / folder,
+                                  std::filesystem::copy_options::recursive);
+        std::ofstream(root / "hd" / c.file) << R"({"root": {"class": )";
+        gv::FileUtils::instance().setResourceRoot(root.string());
+        gv::Application::setCurrentLanguage(c.language);
+        store().open((root / "glintvale.sqlite").string());
+        store().setInt("firstFlg", c.firstFlg);
+
+        app_ = GameApp::create();
+        EXPECT_FALSE(app_->applicationDidFinishLaunching());
+        EXPECT_EQ(app_->unreadableScreen(), c.file);
+        std::string text = app_->startFailureText();
+        EXPECT_NE(text.find(c.file), std::string::npos) << text;
+        EXPECT_NE(text, app_->LocalizedString("common_error_start", "")) << "the file is named";
+        EXPECT_EQ(gv::Director::instance().runningScene(), nullptr);
+        EXPECT_TRUE(logged(c.file));
+        gv::message_box::dismissAll();
+        gv::Director::instance().reset();
+        store().close();
+    }
+}
+
 TEST_F(LaunchTest, BackgroundOnAnOrdinaryScreenStopsTheLoopAndPausesMusic) {
     store().open(storePath());
     launch();

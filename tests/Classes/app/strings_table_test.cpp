@@ -24,25 +24,29 @@ TEST_P(StringsTableTest, ParsesLikeTheGameExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, StringsTableTest,
-    ::testing::Values(LineCase{"plain", "\"greeting\" = \"Hello\";", "greeting", "Hello"},
-                      // One yen-n pair becomes a line feed; two in a row become two.
-                      LineCase{"yenN", "\"two\" = \"a\xC2\xA5nb\";", "two", "a\nb"},
-                      LineCase{"twoYenN", "\"pair\" = \"a\xC2\xA5n\xC2\xA5nb\";", "pair", "a\n\nb"},
-                      // A backslash-n stays as it is.
-                      LineCase{"backslashN", "\"slash\" = \"a\\nb\";", "slash", "a\\nb"},
-                      // The character right before "=" is always dropped.
-                      LineCase{"noSpaceDropsLastKeyChar", "key=value", "ke", "value"},
-                      LineCase{"noSpaceFullKeyAbsent", "key=value", "key", "<absent>"},
-                      // Trailing quote, semicolon and spaces all go.
-                      LineCase{"trailingSpaces", "\"k\" = \"v\";   ", "k", "v"},
-                      // The first definition wins.
-                      LineCase{"firstWins", "\"k\" = \"first\";\n\"k\" = \"second\";", "k",
-                               "first"},
-                      // A carriage return before the line feed stays in the value.
-                      LineCase{"carriageReturnKept", "\"k\" = \"v\";\r\n", "k", "v\";\r"},
-                      // Everything after the first "=" is the value.
-                      LineCase{"equalsInValue", "\"eq\" = \"a=b\";", "eq", "a=b"},
-                      LineCase{"comment", "/* comment */\n\n\"k\" = \"v\";", "k", "v"}),
+    ::testing::Values(
+        LineCase{"plain", "\"greeting\" = \"Hello\";", "greeting", "Hello"},
+        // One yen-n pair becomes a line feed; two in a row become two.
+        LineCase{"yenN", "\"two\" = \"a\xC2\xA5nb\";", "two", "a\nb"},
+        LineCase{"twoYenN", "\"pair\" = \"a\xC2\xA5n\xC2\xA5nb\";", "pair", "a\n\nb"},
+        LineCase{"yenNAtBothEnds", "\"ends\" = \"\xC2\xA5na\xC2\xA5n\";", "ends", "\na\n"},
+        // A yen sign without the n stays.
+        LineCase{"loneYen", "\"yen\" = \"100\xC2\xA5 \xC2\xA5\xC2\xA5n\";", "yen",
+                 "100\xC2\xA5 \xC2\xA5\n"},
+        // A backslash-n stays as it is.
+        LineCase{"backslashN", "\"slash\" = \"a\\nb\";", "slash", "a\\nb"},
+        // The character right before "=" is always dropped.
+        LineCase{"noSpaceDropsLastKeyChar", "key=value", "ke", "value"},
+        LineCase{"noSpaceFullKeyAbsent", "key=value", "key", "<absent>"},
+        // Trailing quote, semicolon and spaces all go.
+        LineCase{"trailingSpaces", "\"k\" = \"v\";   ", "k", "v"},
+        // The first definition wins.
+        LineCase{"firstWins", "\"k\" = \"first\";\n\"k\" = \"second\";", "k", "first"},
+        // A carriage return before the line feed stays in the value.
+        LineCase{"carriageReturnKept", "\"k\" = \"v\";\r\n", "k", "v\";\r"},
+        // Everything after the first "=" is the value.
+        LineCase{"equalsInValue", "\"eq\" = \"a=b\";", "eq", "a=b"},
+        LineCase{"comment", "/* comment */\n\n\"k\" = \"v\";", "k", "v"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(StringsTable, LogsOddLinesNamingTheFile) {

@@ -107,5 +107,34 @@ TEST_F(AnimFixture, MissingFileShowsAMessageBoxAndAnEmptyNode) {
     EXPECT_EQ(node->currentSection(), "");
 }
 
+TEST_F(AnimFixture, PartsNestedTooDeeplyAreLeftOut) {
+    // A chain of 70 parts, each the child of the one before.
+    std::string parts = R"({"name": "p1"})";
+    for (int i = 2; i <= 70; ++i)
+        parts += R"(, {"name": "p)" + std::to_string(i) + R"(", "parent": "p)" +
+                 std::to_string(i - 1) + R"("})";
+    writeFile("chain.sam", R"({"parts": [)" + parts + R"(], "sections": {"s": {"length": 1}}})");
+    AnimationNode* node = show("chain.sam");
+    ASSERT_TRUE(node->isLoaded());
+    EXPECT_NE(node->partNode("p64"), nullptr);
+    EXPECT_EQ(node->partNode("p65"), nullptr);
+    EXPECT_TRUE(logged("chain.sam: part 'p65' is nested deeper than 64 parts"));
+    // The next one has lost its parent and starts again at the origin.
+    ASSERT_NE(node->partNode("p66"), nullptr);
+    EXPECT_EQ(node->partNode("p66")->parent(), node);
+}
+
+// A value that is not a name is described, not written out: written out, a
+// deeply nested one would be a recursion of its own.
+TEST_F(AnimFixture, AParentThatIsNotANameIsDescribedByItsKind) {
+    std::string deep(30000, '[');
+    deep += std::string(30000, ']');
+    writeFile("odd.sam", R"({"parts": [{"name": "a", "parent": )" + deep +
+                             R"(}], "sections": {"s": {"length": 1}}})");
+    AnimationNode* node = show("odd.sam");
+    ASSERT_TRUE(node->isLoaded());
+    EXPECT_TRUE(logged("part 'a': unknown parent part (a list)"));
+}
+
 }  // namespace
 }  // namespace gv::testing

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "core/Log.h"
 #include "io/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -108,6 +108,31 @@ TEST_F(PropertyListTest, MalformedInputIsOneLogLineNamingTheSource) {
         EXPECT_EQ(gv::parsePropertyList(bytes, "shop.plist"), std::nullopt) << bytes;
         EXPECT_EQ(gv::loggedLines().size(), 1u) << bytes;
         EXPECT_TRUE(loggedWith({"shop.plist"})) << bytes;
+    }
+}
+
+// `levels` arrays, one inside the other.
+std::string nestedArrays(int levels) {
+    std::string xml = "<plist version=\"1.0\">";
+    for (int i = 0; i < levels; ++i) xml += "<array>";
+    for (int i = 0; i < levels; ++i) xml += "</array>";
+    return xml + "</plist>";
+}
+
+TEST_F(PropertyListTest, ContainersNestedTooDeeplyMakeTheFileUnreadable) {
+    auto kept = gv::parsePropertyList(nestedArrays(64), "story.plist");
+    ASSERT_TRUE(kept.has_value());
+    const Value* inner = &*kept;
+    int depth = 1;
+    for (; !inner->asVector().empty(); ++depth) inner = &inner->asVector()[0];
+    EXPECT_EQ(depth, 64);
+    EXPECT_TRUE(gv::loggedLines().empty());
+
+    for (int levels : {65, 40000}) {
+        gv::clearLoggedLines();
+        EXPECT_EQ(gv::parsePropertyList(nestedArrays(levels), "story.plist"), std::nullopt);
+        ASSERT_EQ(gv::loggedLines().size(), 1u);
+        EXPECT_TRUE(loggedWith({"story.plist", "nested deeper than 64"}));
     }
 }
 

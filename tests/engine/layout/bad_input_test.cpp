@@ -122,5 +122,21 @@ TEST_F(LayoutFixture, FileThatEmbedsItselfStops) {
     EXPECT_TRUE(logged("too deeply"));
 }
 
+TEST_F(LayoutFixture, NodesNestedTooDeeplyAreLeftOutWithOneLine) {
+    std::string json = R"({"root": )";
+    for (int i = 0; i < 30000; ++i) json += R"({"class": "Node", "children": [)";
+    json += "{}";
+    for (int i = 0; i < 30000; ++i) json += "]}";
+    json += "}";
+    Node* node = read(json);
+    ASSERT_NE(node, nullptr);
+    int depth = 1;
+    for (; !node->children().empty(); ++depth) node = node->children()[0].get();
+    EXPECT_EQ(depth, 64);
+    ASSERT_EQ(loggedLines().size(), 1u);
+    EXPECT_TRUE(logged("Test.ccbi")) << loggedLines()[0];
+    EXPECT_TRUE(logged("nested deeper than 64 levels")) << loggedLines()[0];
+}
+
 }  // namespace
 }  // namespace gv::testing

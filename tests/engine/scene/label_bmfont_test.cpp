@@ -1,8 +1,8 @@
 #include <fstream>
 
-#include "support/TextFixture.h"
 #include "scene/BMFont.h"
 #include "scene/Label.h"
+#include "support/TextFixture.h"
 
 namespace gv::testing {
 namespace {
@@ -75,6 +75,41 @@ TEST_F(LabelBMFontTest, BadLineIsLoggedAndTheRestKept) {
     EXPECT_EQ(font.glyphs.count(U'A'), 0u);
     ASSERT_EQ(font.glyphs.count(U'B'), 1u);
     EXPECT_EQ(font.glyphs.at(U'B').xAdvance, 5);
+}
+
+// Numbers no font needs would overflow or take all the memory; such a line is
+// logged and left out.
+TEST_F(LabelBMFontTest, NumbersOutOfRangeAreLoggedAndLeftOut) {
+    const char* lines[] = {
+        "page id=2147483647 file=\"x.png\"",
+        "page id=200000000 file=\"x.png\"",
+        "page id=-1 file=\"x.png\"",
+        "char id=1114112 x=0 y=0 width=1 height=1 xadvance=1",
+        "char id=-5 x=0 y=0 width=1 height=1 xadvance=1",
+        "char id=66 x=0 y=0 width=2147483647 height=1 xadvance=1",
+        "char id=67 x=-3 y=0 width=1 height=1 xadvance=1",
+        "char id=68 x=0 y=0 width=1 height=1 xadvance=99999",
+        "char id=69 x=0 y=0 width=1 height=1 xadvance=1 page=64",
+        "kerning first=2147483647 second=65 amount=1",
+        "kerning first=65 second=65 amount=-100000",
+    };
+    for (const char* line : lines) {
+        clearLoggedLines();
+        BMFont font = BMFont::parse(std::string("common lineHeight=10\n") + line +
+                                        "\nchar id=65 x=0 y=0 width=1 height=1 xadvance=4\n",
+                                    "", "big.fnt");
+        EXPECT_TRUE(logged("big.fnt, line 2")) << line;
+        EXPECT_TRUE(logged("out of range")) << line;
+        EXPECT_TRUE(font.pages.empty()) << line;
+        EXPECT_EQ(font.glyphs.size(), 1u) << line;
+        EXPECT_TRUE(font.kerning.empty()) << line;
+    }
+    BMFont edge = BMFont::parse(
+        "common lineHeight=8192\npage id=63 file=\"p.png\"\n"
+        "char id=1114111 x=8192 y=0 width=8192 height=1 xadvance=-8192 page=63\n",
+        "", "edge.fnt");
+    EXPECT_EQ(edge.pages.size(), 64u);
+    EXPECT_EQ(edge.glyphs.count(U'\U0010FFFF'), 1u);
 }
 
 TEST_F(LabelBMFontTest, LaysOutByAdvanceOffsetAndKerning) {

@@ -89,8 +89,8 @@ TEST(DataFolderLock, FreshDataLeavesAFolderThatAnotherGameUses) {
         GameSession session(options);
         PlayScript script(session);
         EXPECT_FALSE(script.runText("launch\n", "fresh.play"));
-        EXPECT_EQ(script.failure(),
-                  "fresh.play:1: --fresh-data cannot clear " + folder + ": another game uses it");
+        EXPECT_EQ(script.failure(), "fresh.play:1: launch failed: --fresh-data cannot clear " +
+                                        folder + ": another game uses it");
     }
     EXPECT_EQ(savedName(folder), "Sato");
     std::filesystem::remove_all(folder);

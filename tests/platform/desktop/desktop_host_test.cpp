@@ -222,5 +222,25 @@ TEST(PlayScript, AFailureNamesTheLineAndWhatWasFound) {
     EXPECT_EQ(script.failure(), "v.play:1: bad pattern \"(initAd\"");
 }
 
+TEST(PlayScript, ALaunchThatCannotStartFailsTheLineNamingTheFile) {
+    gv::setLogEcho(false);
+    gv::testing::TempDir dir;
+    dir.write("resources/hd/CB_NameScene.ccbi", "{\"root\": [");
+    std::filesystem::copy(std::filesystem::path(GV_TEST_RESOURCES) / "en.lproj",
+                          dir.path() + "resources/en.lproj");
+    SessionOptions options;
+    options.resourceDir = dir.path() + "resources";
+    options.dataDir = dir.path() + "data";
+    options.headless = true;
+    options.freshData = true;
+    GameSession session(options);
+    PlayScript script(session);
+    EXPECT_FALSE(script.runText("lang en\nlaunch\n", "t.play"));
+    EXPECT_EQ(script.failure(),
+              "t.play:2: launch failed: The game can't start: its screen file CB_NameScene.ccbi "
+              "is damaged or missing. Please reinstall the game.");
+    EXPECT_FALSE(session.isLaunched());
+}
+
 }  // namespace
 }  // namespace glintvale::desktop
