@@ -1,7 +1,12 @@
 #include "PlayScript.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -39,14 +44,30 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-bool parseNumber(const std::string& text, double& out) {
+// Bounds that keep a mistyped number from overflowing the clock or running
+// frames for ever.
+constexpr double kMaxWait = 86400;       // seconds of frames: a day (`clock +N` moves further)
+constexpr double kMaxClockMove = 1e10;   // seconds, some three centuries
+constexpr double kMaxDrag = 600;         // seconds
+constexpr double kMaxCoordinate = 1e6;   // points
+constexpr double kMaxFrameSide = 16384;  // pixels
+
+// A finite number from `low` to `high`.
+std::optional<double> numberWithin(const std::string& text, double low, double high) {
     char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < low || value > high)
+        return std::nullopt;
+    return value;
 }
 
-bool isInteger(const std::string& text) {
-    return std::regex_match(text, std::regex("-?[0-9]+"));
+// A whole number from `low` to `high`.
+std::optional<long long> wholeWithin(const std::string& text, long long low, long long high) {
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
 }
 
 // The scene whose screen the player sees or is about to see.
@@ -122,13 +143,18 @@ std::string describeStore(const std::string& key) {
 }  // namespace
 
 bool PlayScript::runFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        failure_ = path + ": is a folder, not a play script";
+        return false;
+    }
     std::ifstream in(path);
-    if (!in) {
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
         failure_ = path + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     return runText(text.str(), path);
 }
 
@@ -162,20 +188,19 @@ std::string PlayScript::execute(const std::string& line) {
         return {};
     }
     if (word == "frame") {
-        double w = 0, h = 0;
-        if (args.size() != 2 || !parseNumber(args[0], w) || !parseNumber(args[1], h) || w <= 0 ||
-            h <= 0)
-            return "frame takes a width and a height in pixels";
+        auto w = args.size() == 2 ? numberWithin(args[0], 1, kMaxFrameSide) : std::nullopt;
+        auto h = args.size() == 2 ? numberWithin(args[1], 1, kMaxFrameSide) : std::nullopt;
+        if (!w || !h) return "frame takes a width and a height of 1 to 16384 pixels";
         if (session_.isLaunched()) return "frame must come before launch";
-        session_.options().frameWidth = static_cast<int>(w);
-        session_.options().frameHeight = static_cast<int>(h);
+        session_.options().frameWidth = static_cast<int>(*w);
+        session_.options().frameHeight = static_cast<int>(*h);
         return {};
     }
     if (word == "clock") {
         if (rest.size() > 1 && (rest[0] == '+' || rest[0] == '-')) {
-            double seconds = 0;
-            if (!parseNumber(rest.substr(1), seconds)) return "clock +N / -N takes seconds";
-            gv::Clock::advance(rest[0] == '+' ? seconds : -seconds);
+            auto seconds = numberWithin(rest.substr(1), 0, kMaxClockMove);
+            if (!seconds) return "clock +N / -N takes seconds, at most 1e10";
+            gv::Clock::advance(rest[0] == '+' ? *seconds : -*seconds);
             return {};
         }
         auto seconds = gv::Clock::parseLocalTime(rest);
@@ -190,8 +215,10 @@ std::string PlayScript::execute(const std::string& line) {
         if (std::string error = session_.openStore(); !error.empty()) return error;
         auto& store = gv::KeyValueStore::shared();
         if (kind == "int") {
-            if (!isInteger(value)) return "set " + key + " int needs a whole number";
-            store.setInt(key, std::stoi(value));
+            auto number = wholeWithin(value, INT_MIN, INT_MAX);
+            if (!number)
+                return "set " + key + " int needs a whole number from -2147483648 to 2147483647";
+            store.setInt(key, static_cast<int>(*number));
         } else if (kind == "text") {
             store.setString(key, value);
         } else if (kind == "bool") {
@@ -200,7 +227,7 @@ std::string PlayScript::execute(const std::string& line) {
         } else {
             return "set takes KEY int|text|bool VALUE";
         }
-        store.flush();
+        if (!store.flush()) return "set " + key + ": the store did not keep it (see the log)";
         return {};
     }
     if (word == "launch") {
@@ -219,19 +246,22 @@ std::string PlayScript::execute(const std::string& line) {
         return {};
     }
     if (word == "wait") {
-        double seconds = 0;
-        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0)
-            return "wait takes seconds";
-        session_.run(seconds);
+        auto seconds = args.size() == 1 ? numberWithin(args[0], 0, kMaxWait) : std::nullopt;
+        if (!seconds)
+            return "wait takes 0 to 86400 seconds (a day); clock +N moves the clock further";
+        session_.run(*seconds);
         return {};
     }
     if (!session_.isLaunched() && word != "expect" && word != "try")
         return word + " needs a launched game";
     if (word == "tap") {
-        double x = 0, y = 0;
-        if (args.size() == 2 && parseNumber(args[0], x) && parseNumber(args[1], y)) {
+        auto x = args.size() == 2 ? numberWithin(args[0], -kMaxCoordinate, kMaxCoordinate)
+                                  : std::nullopt;
+        auto y = args.size() == 2 ? numberWithin(args[1], -kMaxCoordinate, kMaxCoordinate)
+                                  : std::nullopt;
+        if (x && y) {
             gv::Vec2 world =
-                gv::Vec2(static_cast<float>(x), static_cast<float>(y)) + centringOffset();
+                gv::Vec2(static_cast<float>(*x), static_cast<float>(*y)) + centringOffset();
             session_.touchDown(world);
             session_.touchUp(world);
             return {};
@@ -239,13 +269,15 @@ std::string PlayScript::execute(const std::string& line) {
         return tapNode(rest);
     }
     if (word == "drag") {
+        const char* usage = "drag takes X1 Y1 X2 Y2 [SECONDS], at most 600 seconds";
+        if (args.size() != 4 && args.size() != 5) return usage;
         std::vector<double> n;
-        for (const auto& a : args) {
-            double v = 0;
-            if (!parseNumber(a, v)) return "drag takes X1 Y1 X2 Y2 [SECONDS]";
-            n.push_back(v);
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            auto v = i < 4 ? numberWithin(args[i], -kMaxCoordinate, kMaxCoordinate)
+                           : numberWithin(args[i], 0, kMaxDrag);
+            if (!v) return usage;
+            n.push_back(*v);
         }
-        if (n.size() != 4 && n.size() != 5) return "drag takes X1 Y1 X2 Y2 [SECONDS]";
         double seconds = n.size() == 5 ? n[4] : 0.3;
         gv::Vec2 from =
             gv::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1])) + centringOffset();
@@ -295,8 +327,9 @@ std::string PlayScript::tapNode(const std::string& args) {
     if (parts.empty() || parts.size() > 2) return "tap takes NAME [N] or X Y";
     int index = 1;
     if (parts.size() == 2) {
-        if (!isInteger(parts[1]) || std::stoi(parts[1]) < 1) return "tap NAME N: N counts from 1";
-        index = std::stoi(parts[1]);
+        auto n = wholeWithin(parts[1], 1, 1000000);
+        if (!n) return "tap NAME N: N counts from 1";
+        index = static_cast<int>(*n);
     }
     auto found = findNamed(parts[0], true);
     if (static_cast<int>(found.size()) < index)

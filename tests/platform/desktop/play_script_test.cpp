@@ -1,0 +1,125 @@
+// A bad line in a play script ends the run with "FILE:LINE: what is wrong",
+// never with an exception, a hang or a silent pass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameSession.h"
+#include "PlayScript.h"
+#include "core/Log.h"
+#include "support/FileFaults.h"
+#include "support/TempDir.h"
+
+namespace glintvale::desktop {
+namespace {
+
+using gv::testing::TempDir;
+
+SessionOptions headlessOn(const std::string& dataDir, bool freshData = true) {
+    SessionOptions options;
+    options.resourceDir = GV_TEST_RESOURCES;
+    options.dataDir = dataDir;
+    options.headless = true;
+    options.freshData = freshData;
+    return options;
+}
+
+struct BadLine {
+    const char* line;
+    const char* failure;
+};
+
+class PlayScriptBadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(PlayScriptBadLine, EndsTheRunNamingTheLine) {
+    gv::setLogEcho(false);
+    TempDir dir;
+    GameSession session(headlessOn(dir.path()));
+    PlayScript script(session);
+    EXPECT_FALSE(script.runText(std::string("# a bad line\n") + GetParam().line + "\n", "t.play"));
+    EXPECT_EQ(script.failure(), std::string("t.play:2: ") + GetParam().failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlayScriptBadLine,
+    ::testing::Values(
+        BadLine{"set level int 99999999999",
+                "set level int needs a whole number from -2147483648 to 2147483647"},
+        BadLine{"set level int 12abc",
+                "set level int needs a whole number from -2147483648 to 2147483647"},
+        BadLine{"wait 1e12", "wait takes 0 to 86400 seconds (a day); clock +N moves the clock "
+                             "further"},
+        BadLine{"wait nan", "wait takes 0 to 86400 seconds (a day); clock +N moves the clock "
+                            "further"},
+        BadLine{"clock +1e300", "clock +N / -N takes seconds, at most 1e10"},
+        BadLine{"frame 1e300 960", "frame takes a width and a height of 1 to 16384 pixels"},
+        BadLine{"expect host ~([", "bad pattern \"([\""}),
+    [](const auto& info) { return "Line" + std::to_string(info.index); });
+
+// Lines that need the game running.
+TEST(PlayScript, BadLinesInAGameEndTheRunNamingTheLine) {
+    gv::setLogEcho(false);
+    TempDir dir;
+    GameSession session(headlessOn(dir.path()));
+    PlayScript script(session);
+    ASSERT_TRUE(script.runText("lang en\nlaunch\n", "t.play")) << script.failure();
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    for (const Case& c : {
+             Case{"drag 0 0 10 10 1e9", "drag takes X1 Y1 X2 Y2 [SECONDS], at most 600 seconds"},
+             Case{"tap 1e300 5", "no visible node named \"1e300\" (match 5)"},
+             Case{"tap btnOk 99999999999", "tap NAME N: N counts from 1"},
+         }) {
+        EXPECT_FALSE(script.runText(c.line, "g.play")) << c.line;
+        EXPECT_EQ(script.failure(), std::string("g.play:1: ") + c.failure);
+    }
+}
+
+TEST(PlayScript, AFolderGivenAsTheScriptFails) {
+    TempDir dir;
+    GameSession session(headlessOn(dir.path() + "data"));
+    PlayScript script(session);
+    EXPECT_FALSE(script.runFile(dir.path()));
+    EXPECT_EQ(script.failure(), dir.path() + ": is a folder, not a play script");
+}
+
+TEST(PlayScript, FreshDataOnAFolderItCannotClearFailsTheLine) {
+    gv::setLogEcho(false);
+    TempDir dir;
+    dir.write("data/glintvale.sqlite", "a store");
+    std::filesystem::permissions(dir.path() + "data", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    {
+        gv::testing::ObeyFilePermissions obey;
+        GameSession session(headlessOn(dir.path() + "data"));
+        PlayScript script(session);
+        EXPECT_FALSE(script.runText("launch\n", "t.play"));
+        EXPECT_EQ(script.failure().rfind("t.play:1: launch failed: --fresh-data cannot clear " +
+                                             dir.path() + "data/glintvale.sqlite: ",
+                                         0),
+                  0u)
+            << script.failure();
+    }
+    std::filesystem::permissions(dir.path() + "data", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(gv::testing::readBytes(dir.path() + "data/glintvale.sqlite"), "a store");
+}
+
+TEST(PlayScript, ASetTheStoreDidNotKeepFailsTheLine) {
+    gv::setLogEcho(false);
+    gv::testing::TinyDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small disk";
+    GameSession session(headlessOn(disk.path()));
+    PlayScript script(session);
+    ASSERT_TRUE(script.runText("set level int 3\n", "t.play")) << script.failure();
+    disk.fill();
+    EXPECT_FALSE(
+        script.runText("set diary text " + std::string(64 * 1024, 'd') + "\n", "full.play"));
+    EXPECT_EQ(script.failure(), "full.play:1: set diary: the store did not keep it (see the log)");
+    disk.unfill();
+}
+
+}  // namespace
+}  // namespace glintvale::desktop
