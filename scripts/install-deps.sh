@@ -10,6 +10,8 @@ packages=(
   librsvg2-bin fonts-ipafont-gothic sox libsox-fmt-mp3 lame
   libgtest-dev libgmock-dev libbenchmark-dev
   libnotify-dev dbus-daemon
+  openjdk-17-jdk-headless libxerial-sqlite-jdbc-java
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   xvfb xauth
 )
 

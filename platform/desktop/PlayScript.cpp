@@ -19,8 +19,8 @@
 #include "io/KeyValueStore.h"
 #include "platform/RenderSurface.h"
 #include "scene/Label.h"
+#include "scene/NodeSearch.h"
 #include "scene/Scene.h"
-#include "scene/Transition.h"
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
 #include "ui/MessageBox.h"
@@ -68,36 +68,6 @@ std::optional<long long> wholeWithin(const std::string& text, long long low, lon
     if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
         return std::nullopt;
     return value;
-}
-
-// The scene whose screen the player sees or is about to see.
-gv::Scene* shownScene() {
-    auto& director = gv::Director::instance();
-    gv::Scene* scene = director.nextScene() ? director.nextScene() : director.runningScene();
-    if (auto* t = dynamic_cast<gv::TransitionFade*>(scene)) scene = t->inScene();
-    return scene;
-}
-
-// Nodes named `name`, topmost first (the reverse of drawing order).
-void collectNamed(gv::Node* node, const std::string& name, std::vector<gv::Node*>& out) {
-    node->sortChildren();
-    const auto& kids = node->children();
-    std::size_t firstFront = 0;
-    while (firstFront < kids.size() && kids[firstFront]->zOrder() < 0) ++firstFront;
-    for (std::size_t i = kids.size(); i-- > firstFront;) collectNamed(kids[i].get(), name, out);
-    if (node->name() == name) out.push_back(node);
-    for (std::size_t i = firstFront; i-- > 0;) collectNamed(kids[i].get(), name, out);
-}
-
-std::vector<gv::Node*> findNamed(const std::string& name, bool visibleOnly) {
-    std::vector<gv::Node*> all;
-    collectNamed(gv::Director::instance().overlay(), name, all);
-    if (gv::Scene* scene = shownScene()) collectNamed(scene, name, all);
-    if (!visibleOnly) return all;
-    std::vector<gv::Node*> visible;
-    for (gv::Node* n : all)
-        if (n->isVisibleInTree()) visible.push_back(n);
-    return visible;
 }
 
 std::optional<std::string> shownText(gv::Node* node) {
@@ -293,7 +263,7 @@ std::string PlayScript::execute(const std::string& line) {
         return {};
     }
     if (word == "back") {
-        if (auto* screen = dynamic_cast<gv::Layer*>(gv::Director::screenOf(shownScene())))
+        if (auto* screen = dynamic_cast<gv::Layer*>(gv::Director::screenOf(gv::shownScene())))
             screen->keyBackClicked();
         return {};
     }
@@ -331,7 +301,7 @@ std::string PlayScript::tapNode(const std::string& args) {
         if (!n) return "tap NAME N: N counts from 1";
         index = static_cast<int>(*n);
     }
-    auto found = findNamed(parts[0], true);
+    auto found = gv::findNamedNodes(parts[0], true);
     if (static_cast<int>(found.size()) < index)
         return "no visible node named \"" + parts[0] + "\"" +
                (index > 1 ? " (match " + std::to_string(index) + ")" : "");
@@ -348,7 +318,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
     std::string found;
     std::string fault;  // a bad pattern
     if (what == "screen") {
-        gv::Node* screen = gv::Director::screenOf(shownScene());
+        gv::Node* screen = gv::Director::screenOf(gv::shownScene());
         found = screen ? screenClassName(screen) : "no screen";
         holds = found == args;
     } else if (what == "screens") {
@@ -387,7 +357,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         }
         found = boxes.empty() ? "no message box" : "newest: \"" + boxes.back().text + "\"";
     } else if (what == "visible" || what == "hidden") {
-        auto all = findNamed(args, false);
+        auto all = gv::findNamedNodes(args, false);
         bool visible = false;
         for (gv::Node* n : all) visible = visible || n->isVisibleInTree();
         holds = what == "visible" ? visible : (!all.empty() && !visible);
@@ -395,7 +365,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
     } else if (what == "text") {
         auto [name, text] = splitWord(args);
         found = "no label or button named " + name;
-        for (gv::Node* n : findNamed(name, false)) {
+        for (gv::Node* n : gv::findNamedNodes(name, false)) {
             if (auto shown = shownText(n)) {
                 found = "\"" + *shown + "\"";
                 holds = anyMatches({*shown}, text, fault);

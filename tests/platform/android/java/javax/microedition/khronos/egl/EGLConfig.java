@@ -1,0 +1,4 @@
+package javax.microedition.khronos.egl;
+
+/** The harness's stand-in for Android's EGL configuration handle. */
+public abstract class EGLConfig {}
