@@ -344,14 +344,14 @@ class Chapter:
                     values[f"character_{n}"] = value or "delete"
                     state["slots"][n - 1] = value
         if step.expression:
-            slot = [n for n, v in enumerate(state["slots"], 1) if v and v.split("_")[0] == step.speaker]
+            slot = [n for n, v in enumerate(state["slots"], 1) if v and self.figure_of(step.speaker, v)]
             unknown = any(v is UNKNOWN for v in state["slots"])
             if len(slot) != 1:
                 why = "may not be on the stage here (the branches before differ)" if unknown else \
                     "is not on the stage" if not slot else "stands in two slots"
                 self.fault(step.line, f"{step.speaker} {why}; put her there with > stage ...")
             else:
-                value = f"{step.speaker}_{step.expression}"
+                value = f"{state['slots'][slot[0] - 1].split('_')[0]}_{step.expression}"
                 self.check_character(step.line, value)
                 if value != state["slots"][slot[0] - 1]:
                     values[f"character_{slot[0]}"] = value
@@ -395,6 +395,12 @@ class Chapter:
                 values["zoom"] = value
                 state["zoom"] = value
         return values
+
+    @staticmethod
+    def figure_of(speaker, value):
+        """Whether a slot value shows the speaker: her figure is named like her, or like her
+        followed by the number of another look ("momoka2")."""
+        return re.fullmatch(re.escape(speaker) + r"\d*", value.split("_")[0]) is not None
 
     def check_name(self, line, value):
         if "," in value or "@" in value:
