@@ -38,6 +38,6 @@ function(gv_figure_group group)
   set_property(GLOBAL APPEND PROPERTY GV_ASSET_OUTPUTS ${sams})
 endfunction()
 
-foreach(group faces bodies story visitors)
+foreach(group faces bodies story visitors thumbnails)
   gv_figure_group(${group})
 endforeach()

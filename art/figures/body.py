@@ -86,6 +86,26 @@ def torso(c):
     elif cut == "cheer":
         e.append(path("M-8.8,-24 L0,-13 L8.8,-24 L8.6,-21 L0,-10 L-8.6,-21 Z", WHITE))
         e.append(rect(-7.5, -1, 15, 4, WHITE, line, 0.6, 1))
+    elif cut == "idol":
+        # The stage uniform: white lapels, gold buttons in two rows and
+        # epaulettes, a belt in the deep colour.
+        e.append(path("M-4.5,-28.5 L0,-19 L4.5,-28.5 Z", WHITE, darker(WHITE, 0.85), 0.6))
+        e.append(stroke([(-4.6, -28.2), (-0.8, -18.5)], c["trim"], 0.8))
+        e.append(stroke([(4.6, -28.2), (0.8, -18.5)], c["trim"], 0.8))
+        for y in (-15.5, -10.5, -5.5):
+            for x in (-2.8, 2.8):
+                e.append(ellipse(x, y, 0.9, 0.9, "#F2C94C", "#C9A03A", 0.4))
+        e.append(rect(-9.4, -27.4, 4.2, 2.2, "#F2C94C", "#C9A03A", 0.4, 0.8))
+        e.append(rect(5.2, -27.4, 4.2, 2.2, "#F2C94C", "#C9A03A", 0.4, 0.8))
+        e.append(rect(-7.6, -3, 15.2, 3.4, deep, darker(deep), 0.6, 1))
+    elif cut == "knit":
+        # A soft sweater: a turtleneck, cable stitches and a ribbed hem.
+        e.append(rect(-4.4, -31, 8.8, 4.6, light, darker(light), 0.7, 1.8))
+        for x in (-4.2, 0, 4.2):
+            e.append(stroke([(x, -25), (x + 0.7, -19.5), (x, -14), (x + 0.7, -8.5), (x, -3)], darker(main, 0.86), 0.55))
+        e.append(rect(-7.6, -1.5, 15.2, 4, light, darker(light), 0.6, 1))
+        for x in (-5.5, -2.7, 0, 2.7, 5.5):
+            e.append(stroke([(x, -1), (x, 2)], darker(light, 0.85), 0.4))
     elif cut == "bee":
         for y in (-20, -12, -4):
             e.append(rect(-8.8, y, 17.6, 3.4, c["print_colour"]))

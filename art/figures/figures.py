@@ -9,6 +9,8 @@ Groups (one build step each):
             Resources/hd/plist/png_name.plist
   story     hd/story/character/<name>/<name>.sam and its pictures
   visitors  hd/index/index_sheet_chara.png (the audience sheet)
+  thumbnails hd/thumbnail/costume/<costume>.png: each costume on its idol, for
+            the costume list
 
 Usage: figures.py list GROUP            (the outputs, one path under hd/ a line)
        figures.py GROUP SVG_DIR HD_DIR  (SVGs under SVG_DIR, .sam files under HD_DIR)
@@ -26,9 +28,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "chara"))  # idols.py: the bible's c
 import body  # noqa: E402
 import face  # noqa: E402
 import motion  # noqa: E402
+import thumbnail  # noqa: E402
 import visitors  # noqa: E402
 from costumes import COSTUMES  # noqa: E402
-from rig import JOINTS, PROPS  # noqa: E402
+from rig import JOINTS, PROPS, side_sign  # noqa: E402
 
 PNG_NAME = os.path.join(HERE, "..", "..", "Resources", "hd", "plist", "png_name.plist")
 STORY_NAMES = {1: "momoka", 2: "mio", 3: "rin", 4: "yuzuha", 5: "sumire"}
@@ -205,7 +208,42 @@ def audience():
     return {"index/index_sheet_chara": visitors.sheet()}, {}
 
 
-GROUPS = {"faces": faces, "bodies": bodies, "story": story, "visitors": audience}
+# The costume thumbnails: 70 x 100 points, the idol standing at rest with her
+# arms a little away from the costume.
+THUMB_SIZE = (70, 100)
+THUMB_SCALE = 0.74
+THUMB_FLOOR = 5
+THUMB_POSE = dict(motion.REST, arm_l=16, arm_r=16, forearm_l=-4, forearm_r=-4)
+
+
+def costume_thumbnail(n, entry):
+    pieces = body.costume_pictures(entry)
+    pictures = dict(pieces, **body.shared_pictures())
+    body_parts = []
+    for name, parent, pos, z in JOINTS:
+        pic = BODY_PICTURES.get(name)
+        body_parts.append(_part(name, parent, pos, z, pic, None, 0 if name in PROPS else 255))
+    pics, tails = face.face_pictures(n, 1)
+    face_parts = []
+    for name, parent, pos, z in JOINTS:
+        if name in CHAIN and name != "mic":
+            face_parts.append(_part(name, parent, pos, z, "neck" if name == "neck" else None, None))
+    face_parts += _face_parts(pics, tails)
+    pose = {joint: v * side_sign(joint) for joint, v in THUMB_POSE.items()}
+    w, h = THUMB_SIZE
+    return thumbnail.figure([(body_parts, pictures), (face_parts, pics)], pose, w, h, THUMB_SCALE,
+                            THUMB_FLOOR)
+
+
+def thumbnails():
+    svgs = {}
+    for costume, entry in COSTUMES.items():
+        n = int(costume.split("_")[1])
+        svgs[f"thumbnail/costume/{costume}"] = costume_thumbnail(n, entry)
+    return svgs, {}
+
+
+GROUPS = {"faces": faces, "bodies": bodies, "story": story, "visitors": audience, "thumbnails": thumbnails}
 
 
 def main(argv):
