@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Idols.h"
+#include "app/LocalisedButton.h"
 #include "app/Navigation.h"
 #include "app/Screenshot.h"
 #include "app/StoreKeys.h"
@@ -40,16 +41,6 @@ void setFigure(gv::LabelBMFont* label, const std::string& text) {
     label->setString(text);
     const float width = label->contentSize().width;
     label->setScale(width > kFigureWidth ? kFigureWidth / width * kFigureScale : kFigureScale);
-}
-
-// The buttons with words on them have a picture per language; the layout
-// names the Japanese ones.
-void localiseButton(gv::MenuItemImage* button, const std::string& base, const std::string& lang) {
-    if (!button) return;
-    const std::string stem = "chara_info/" + base;
-    button->setNormalImage(gv::Sprite::create(stem + "_" + lang + ".png"));
-    button->setSelectedImage(gv::Sprite::create(stem + "_on_" + lang + ".png"));
-    button->setDisabledImage(gv::Sprite::create(stem + "_off_" + lang + ".png"));
 }
 
 // Clicks and leaves the button as it was: the sharing buttons stay enabled.
@@ -112,9 +103,9 @@ void CB_CharacterInfoScene::onExit() {
 void CB_CharacterInfoScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kCharacterInfo));
     const std::string lang = GameApp::shared()->LocalizedCountry();
-    localiseButton(btnOk_.get(), "chara_info_btn_ok", lang);
-    localiseButton(btnYes_.get(), "chara_info_btn_yes", lang);
-    localiseButton(btnNo_.get(), "chara_info_btn_no", lang);
+    localiseButton(btnOk_.get(), "chara_info/chara_info_btn_ok", lang);
+    localiseButton(btnYes_.get(), "chara_info/chara_info_btn_yes", lang);
+    localiseButton(btnNo_.get(), "chara_info/chara_info_btn_no", lang);
 }
 
 void CB_CharacterInfoScene::initFunction(int idol, EntryPath path) {

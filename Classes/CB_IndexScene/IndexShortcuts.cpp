@@ -3,6 +3,7 @@
 // button with its advertising window.
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_IndexScene/IndexParts.h"
+#include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "actions/Actions.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
@@ -117,8 +118,10 @@ void CB_IndexScene::btnStageCallback(gv::Ref*) {
 
 void CB_IndexScene::btnCostumeCallback(gv::Ref*) {
     if (btnCostume_) btnCostume_->setEnabled(false);
-    // The costume list takes the idol through its initFunction once it exists.
-    showScreen("CB_ScrollCostumeScene", ScreenMove::Replace, 0.5f, {}, this);
+    const int idol = selectedIdol_;
+    showScreenOf<CB_ScrollCostumeScene>(
+        "CB_ScrollCostumeScene", ScreenMove::Replace, 0.5f,
+        [idol](CB_ScrollCostumeScene* list) { list->initFunction(idol); }, this);
     if (btnCostume_) btnCostume_->setEnabled(true);
 }
 

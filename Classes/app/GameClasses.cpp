@@ -12,6 +12,9 @@
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
+#include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
+#include "CB_ScrollScene/CB_ScrollScene.h"
+#include "CB_ScrollStageScene/CB_ScrollStageScene.h"
 #include "app/Navigation.h"
 
 namespace glintvale {
@@ -27,7 +30,8 @@ void registerGameClasses() {
     addAll<
         // screens
         CB_IndexSceneLoader, CB_ResumeSceneLoader, CB_OpeningSceneLoader, CB_NameSceneLoader,
-        CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader,
+        CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
+        CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows

@@ -7,6 +7,7 @@ constexpr float kRowWidth = 400;
 constexpr float kPictureX = 45;
 constexpr float kTextGap = 50;  // from the picture's left edge past its width
 constexpr float kCaptionX = 310;
+constexpr float kTextRight = 260;  // the price frame's left edge, less a margin
 constexpr gv::Size kIconSize{90, 40};
 constexpr float kNumberX = 351;
 constexpr float kCaptionColumn = 289;
@@ -20,6 +21,7 @@ Frame frame(const Measures& m) {
     f.background = {kRowWidth, h};
     f.picture = {{0, 0.5f}, {kPictureX, middle}};
     f.text = {{0, 0}, {m.picture.width + kTextGap, (h - m.textHeight) * 0.5f}};
+    f.textWidth = textWidth(m.picture.width);
     f.detail = {{0.5f, 0}, {kCaptionX, (h - m.detailHeight) * 0.5f}};
     f.icon = {{0.5f, 0.5f}, {kCaptionX, middle}};
     f.iconSize = kIconSize;
@@ -29,6 +31,10 @@ Frame frame(const Measures& m) {
     f.info = {{0.5f, 0.5f}, {kPictureX + m.picture.width * 0.5f, middle - m.picture.height * 0.5f}};
     f.infoText = {{1, 0.5f}, {f.info.position.x + m.infoWidth * 0.5f - 5, f.info.position.y + 2}};
     return f;
+}
+
+float textWidth(float pictureWidth) {
+    return kTextRight - (pictureWidth + kTextGap);
 }
 
 NumberBlock numberBlock(const std::string& detail2, const std::string& detail3) {

@@ -29,9 +29,13 @@ struct Measures {
 struct Frame {
     gv::Size background;  // the row colour, from the origin
     Placement picture, text, detail, icon, line, info, infoText;
+    // The title wraps before it reaches the caption and price column.
+    float textWidth = 0;
     gv::Size iconSize;  // the caption's button picture is stretched to this
 };
 Frame frame(const Measures& m);
+// The title's wrap width beside a picture of that width.
+float textWidth(float pictureWidth);
 
 // The number block at the right has one line (detail 2 empty), two (detail 3
 // empty or a single space, which keeps two lines while showing nothing) or

@@ -60,6 +60,7 @@ TEST(CellLayoutTest, FrameFromTheRowHeightAndThePicture) {
     struct Case {
         Measures m;
         Vec2 picture, text, detail, middle, info, infoText;
+        float textWidth;
     } cases[] = {
         // A stage row: an 80 × 60 thumbnail, a 13-point title, a 12-point
         // caption and a 48-point badge.
@@ -69,7 +70,8 @@ TEST(CellLayoutTest, FrameFromTheRowHeightAndThePicture) {
          {310, 36},
          {310, 42},
          {85, 12},
-         {104, 14}},
+         {104, 14},
+         130},
         // A costume row: 70 × 100.
         {{124, {70, 100}, 13, 12, 48},
          {45, 62},
@@ -77,10 +79,11 @@ TEST(CellLayoutTest, FrameFromTheRowHeightAndThePicture) {
          {310, 56},
          {310, 62},
          {80, 12},
-         {99, 14}},
+         {99, 14},
+         140},
         // No picture yet: the title starts at 50 and the badge sits at the
         // picture's place on the middle line.
-        {{70, {0, 0}, 10, 0, 0}, {45, 35}, {50, 30}, {310, 35}, {310, 35}, {45, 35}, {40, 37}},
+        {{70, {0, 0}, 10, 0, 0}, {45, 35}, {50, 30}, {310, 35}, {310, 35}, {45, 35}, {40, 37}, 210},
     };
     for (const Case& c : cases) {
         const Frame f = frame(c.m);
@@ -90,6 +93,7 @@ TEST(CellLayoutTest, FrameFromTheRowHeightAndThePicture) {
         EXPECT_EQ(f.picture.anchor, Vec2(0, 0.5f));
         EXPECT_EQ(f.text.position, c.text);
         EXPECT_EQ(f.text.anchor, Vec2(0, 0));
+        EXPECT_EQ(f.textWidth, c.textWidth);
         EXPECT_EQ(f.detail.position, c.detail);
         EXPECT_EQ(f.detail.anchor, Vec2(0.5f, 0));
         EXPECT_EQ(f.icon.position, c.middle);
