@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Fling.h"
 #include "TimesReporter.h"
 #include "core/Director.h"
 #include "core/Log.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr gv::Size kView{400, 274};
 constexpr gv::Size kRow{400, 84};
 constexpr gv::Vec2 kCorner{-40, 99};  // where the list screens put their table
-// A fling: the finger moves this far each frame for kFlingFrames frames, then
-// the list glides for kGlideFrames before the next fling.
-constexpr float kFlingStep = 40;
-constexpr int kFlingFrames = 6, kGlideFrames = 30;
 
 struct Setup {
     Setup() {
@@ -136,35 +133,11 @@ void frame() {
 std::size_t mostLiveCells = 0;  // over every fling run
 const std::size_t rowsThatFitPlusTwo = static_cast<std::size_t>(kView.height / kRow.height) + 2;
 
-// The finger's part of a fling, frame by frame: flings go down the list, and
-// back up once near its end.
-struct Fling {
-    explicit Fling(gv::TableView& t) : table(t) {}
-    gv::TableView& table;
-    float direction = 1;
-    gv::Vec2 finger;
-    int cycle = 0;
-};
-
 // One frame each way, kept out of line so that an instruction counter
 // (valgrind --tool=callgrind --toggle-collect='*flingFrame*') can compare the
 // two without the machine's noise.
-[[gnu::noinline]] void flingFrame(Fling& f) {
-    auto& touches = gv::Director::instance().touchDispatcher();
-    const int phase = f.cycle++ % (kFlingFrames + kGlideFrames);
-    if (phase == 0) {
-        const float fromTop = f.table.contentOffset() - f.table.minContentOffset();
-        const float room = f.table.maxContentOffset() - f.table.minContentOffset();
-        if (fromTop > room - 20 * kRow.height) f.direction = -1;
-        if (fromTop < 20 * kRow.height) f.direction = 1;
-        const gv::Vec2 centre = kCorner + gv::Vec2(kView.width / 2, kView.height / 2);
-        f.finger = centre - gv::Vec2(0, f.direction * kFlingStep * kFlingFrames / 2);
-        touches.touchBegan(1, f.finger);
-    } else if (phase <= kFlingFrames) {
-        f.finger = f.finger + gv::Vec2(0, f.direction * kFlingStep);
-        touches.touchMoved(1, f.finger);
-        if (phase == kFlingFrames) touches.touchEnded(1, f.finger);
-    }
+[[gnu::noinline]] void flingFrame(Fling& fling) {
+    fling.touch();
     frame();
 }
 

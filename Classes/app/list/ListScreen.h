@@ -58,6 +58,7 @@ public:
     gv::TableView* table() const { return table_.get(); }
     MyTableViewCell* cellAtRow(int row) const;
     bool isPanelOpen() const;
+    gv::MenuItemImage* panelCover() const { return btnCover_.get(); }
     CB_GlobalHeaderNode* header() const { return header_.get(); }
     CB_GlobalTitleNode* titleBar() const { return titleBar_.get(); }
     gv::Node* tabNode() const { return tabNode_.get(); }
