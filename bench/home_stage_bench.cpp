@@ -1,7 +1,9 @@
 // The home stage at its busiest: the group on the largest stage in live mode
 // with a heart over every visitor. Measures one frame (update and draw)
-// against handing the same number of quads straight to SDL_RenderGeometry,
-// and one collecting touch-move across the whole audience. Offscreen.
+// against handing SDL exactly what such a frame drew (the same draw calls
+// with their textures, blend modes, clip, vertices, colours and order, built
+// beforehand), so the ratio is the engine's own work; and one collecting
+// touch-move across the whole audience. Offscreen.
 //
 //   home_stage_bench [--benchmark_filter=...]
 #include <SDL.h>
@@ -9,7 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "CB_IndexScene/CB_IndexScene.h"
@@ -90,27 +92,6 @@ HomeStage& home() {
     return h;
 }
 
-// Every visible sprite of the running scene, in world points, as a quad.
-struct Quad {
-    gv::Vec2 corners[4];
-};
-std::vector<Quad> sceneQuads() {
-    std::vector<Quad> quads;
-    std::function<void(gv::Node*)> walk = [&](gv::Node* node) {
-        if (!node->isVisible()) return;
-        if (dynamic_cast<gv::Sprite*>(node)) {
-            const gv::Affine world = node->nodeToWorldTransform();
-            const gv::Size size = node->contentSize();
-            quads.push_back(
-                {{world.apply({0, 0}), world.apply({size.width, 0}), world.apply({0, size.height}),
-                  world.apply({size.width, size.height})}});
-        }
-        for (const auto& child : node->children()) walk(child.get());
-    };
-    walk(gv::Director::instance().runningScene());
-    return quads;
-}
-
 void BM_HomeStageFrame(benchmark::State& state) {
     HomeStage& h = home();
     if (!h.stage) {
@@ -124,39 +105,68 @@ void BM_HomeStageFrame(benchmark::State& state) {
     }
     state.counters["visitors"] = h.stage->visitorCount();
     state.counters["hearts"] = h.stage->heartCount();
-    state.counters["quads"] = static_cast<double>(sceneQuads().size());
 }
 
-void BM_RawQuads(benchmark::State& state) {
-    home();
-    auto& director = gv::Director::instance();
-    SDL_Renderer* sdl = director.renderer()->sdl();
-    const std::vector<Quad> quads = sceneQuads();
-    const gv::Affine toFrame = director.worldToFrame();
-    // One small texture stands in for the screen's pictures.
-    SDL_Texture* texture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    for (auto _ : state) {
-        SDL_RenderClear(sdl);
-        vertices.clear();
-        indices.clear();
-        for (const Quad& quad : quads) {
-            const int base = static_cast<int>(vertices.size());
-            const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-            for (int i = 0; i < 4; ++i) {
-                const gv::Vec2 f = toFrame.apply(quad.corners[i]);
-                vertices.push_back({{f.x, f.y}, {255, 255, 255, 255}, uv[i]});
-            }
-            for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(base + i);
-        }
-        SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-        SDL_RenderPresent(sdl);
+// The draw calls of one frame of the home stage, replayed straight to SDL:
+// clear, the calls as the renderer sent them, present.
+void BM_SameCallsToSdl(benchmark::State& state) {
+    HomeStage& h = home();
+    if (!h.stage) {
+        state.SkipWithError("the home stage did not open");
+        return;
     }
-    SDL_DestroyTexture(texture);
-    state.counters["quads"] = static_cast<double>(quads.size());
+    auto& director = gv::Director::instance();
+    gv::Renderer* renderer = director.renderer();
+    std::vector<gv::Renderer::DrawCall> calls;
+    renderer->recordCallsInto(&calls);
+    director.tick(1.f / 60);
+    director.drawFrame();
+    renderer->recordCallsInto(nullptr);
+    struct SdlCall {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::optional<SDL_Rect> clip;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<SdlCall> sdlCalls;
+    double quads = 0;
+    for (const auto& call : calls) {
+        SdlCall out{call.texture,
+                    call.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+                    std::nullopt,
+                    {},
+                    call.indices};
+        if (call.clip)
+            out.clip = SDL_Rect{
+                static_cast<int>(call.clip->minX()), static_cast<int>(call.clip->minY()),
+                static_cast<int>(call.clip->size.width), static_cast<int>(call.clip->size.height)};
+        for (const auto& v : call.vertices)
+            out.vertices.push_back({{v.position.x, v.position.y},
+                                    {v.color.r, v.color.g, v.color.b, v.color.a},
+                                    {v.uv.x, v.uv.y}});
+        quads += static_cast<double>(call.vertices.size()) / 4;
+        sdlCalls.push_back(std::move(out));
+    }
+    SDL_Renderer* sdl = renderer->sdl();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const SdlCall& call : sdlCalls) {
+            SDL_RenderSetClipRect(sdl, call.clip ? &*call.clip : nullptr);
+            if (call.texture)
+                SDL_SetTextureBlendMode(call.texture, call.blend);
+            else
+                SDL_SetRenderDrawBlendMode(sdl, call.blend);
+            SDL_RenderGeometry(sdl, call.texture, call.vertices.data(),
+                               static_cast<int>(call.vertices.size()), call.indices.data(),
+                               static_cast<int>(call.indices.size()));
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+        director.surface()->present();
+    }
+    state.counters["calls"] = static_cast<double>(sdlCalls.size());
+    state.counters["quads"] = quads;
 }
 
 // One touch-move in the middle of the full audience: every heart on stage is
@@ -184,16 +194,16 @@ void BM_CollectingTouchMove(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HomeStageFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SameCallsToSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollectingTouchMove)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void printFigures(const TimesReporter& times) {
     auto frame = times.time("BM_HomeStageFrame");
-    auto raw = times.time("BM_RawQuads");
+    auto raw = times.time("BM_SameCallsToSdl");
     auto touch = times.time("BM_CollectingTouchMove/iterations:100");
     if (frame && raw && *raw > 0)
-        std::printf("home stage frame: %.1f us, raw quads: %.1f us, ratio %.2f\n", *frame, *raw,
-                    *frame / *raw);
+        std::printf("home stage frame: %.1f us, the same calls to SDL: %.1f us, ratio %.2f\n",
+                    *frame, *raw, *frame / *raw);
     if (touch) std::printf("collecting touch-move over the full audience: %.2f us\n", *touch);
 }
 

@@ -46,6 +46,15 @@ void Renderer::flush() {
                        static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
                        static_cast<int>(batch_->indices.size()));
     ++drawCalls_;
+    if (recording_) {
+        DrawCall call{batchTexture_, batchAdditive_, std::nullopt, {}, batch_->indices};
+        if (!clips_.empty()) call.clip = clips_.back();
+        for (const SDL_Vertex& v : batch_->vertices)
+            call.vertices.push_back({{v.position.x, v.position.y},
+                                     {v.color.r, v.color.g, v.color.b, v.color.a},
+                                     {v.tex_coord.x, v.tex_coord.y}});
+        recording_->push_back(std::move(call));
+    }
     batch_->vertices.clear();
     batch_->indices.clear();
 }

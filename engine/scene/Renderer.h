@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -43,6 +44,23 @@ public:
     int drawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
+    // One draw call as it was sent, in target pixels: what a frame costs
+    // SDL alone (the benchmarks replay frames from these).
+    struct Vertex {
+        Vec2 position;
+        Color4B color;
+        Vec2 uv;
+    };
+    struct DrawCall {
+        SDL_Texture* texture = nullptr;  // null: plain coloured triangles
+        bool additive = false;
+        std::optional<Rect> clip;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // While set, every draw call is also appended to `calls`.
+    void recordCallsInto(std::vector<DrawCall>* calls) { recording_ = calls; }
+
 private:
     SDL_Renderer* sdl_;
     Affine worldToPixels_;
@@ -52,6 +70,7 @@ private:
     std::unique_ptr<Batch> batch_;
     int drawCalls_ = 0;
     std::vector<Rect> clips_;  // target pixels, each inside the one before
+    std::vector<DrawCall>* recording_ = nullptr;
     void applyClip();
 };
 

@@ -212,17 +212,12 @@ public final class Harness {
         writer.join();
     }
 
-    // Frames until `seconds` of game time passed: the game takes the wall time between two
-    // frames, at most 0.1 s, so a slow machine needs more frames, never more game time.
+    // Frames for `seconds` of wall time: the game measures its own time between frames.
     private void frames(double seconds) {
-        double played = 0;
-        long last = System.nanoTime();
-        while (played < seconds) {
+        long end = System.nanoTime() + (long) (seconds * 1e9);
+        do {
             renderer.onDrawFrame(null);
-            long now = System.nanoTime();
-            played += Math.min((now - last) / 1e9, 0.1);
-            last = now;
-        }
+        } while (System.nanoTime() < end);
     }
 
     // A finger down and up on the centre of the visible node, then a few frames.
