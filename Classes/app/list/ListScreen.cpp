@@ -17,6 +17,7 @@ namespace glintvale {
 
 namespace {
 constexpr int kPanelPictureTag = 1;
+constexpr const char* kTableShadow = "scroll/scroll_table_shadow.png";
 constexpr gv::Color3B kOfferColour{95, 95, 95};
 constexpr gv::Color3B kRefuseColour{255, 0, 0};
 
@@ -156,10 +157,15 @@ void ListScreen::buildTable(bool tabsShown) {
     table_ = gv::TableView::create(this, g.tableSize);
     table_->setDelegate(this);
     table_->setPosition(g.tablePosition);
-    if (tableNode_)
-        tableNode_->addChild(table_);
-    else
-        addChild(table_);
+    gv::Node* holder = tableNode_ ? tableNode_.get() : this;
+    holder->addChild(table_);
+    // Soft shadows where the rows meet the bars, the tabs and the strip.
+    for (float y : {g.tablePosition.y + g.tableSize.height, g.tablePosition.y}) {
+        auto* shadow = gv::Sprite::create(kTableShadow);
+        shadow->setAnchorPoint({0, 1});
+        shadow->setPosition(g.tablePosition.x, y);
+        holder->addChild(shadow, 1);
+    }
     table_->reloadData();
 }
 
