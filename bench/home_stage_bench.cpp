@@ -36,7 +36,7 @@ namespace {
 using glintvale::CB_IndexScene;
 
 // The group's largest stage in its table.
-constexpr const char* kLargestGroupStage = "5";
+constexpr const char* kLargestGroupStage = "7";
 
 struct HomeStage {
     HomeStage() {
@@ -65,7 +65,7 @@ struct HomeStage {
         store.setInt(keys::kSelectCharacter, 100);
         store.setString(keys::characterStage(100), kLargestGroupStage);
         // Charm to spare: the whole audience comes.
-        store.setInt(keys::characterLevel(100), 500);
+        store.setInt(keys::characterLevel(100), 1000);
         for (int idol = 1; idol <= 5; ++idol) store.setString(keys::characterCostume(idol), "1");
         store.flush();
 
