@@ -8,14 +8,14 @@
 namespace gv {
 
 namespace {
-void collectNamed(Node* node, const std::string& name, std::vector<Node*>& out) {
+void collectTopmostFirst(Node* node, std::vector<Node*>& out) {
     node->sortChildren();
     const auto& kids = node->children();
     std::size_t firstFront = 0;
     while (firstFront < kids.size() && kids[firstFront]->zOrder() < 0) ++firstFront;
-    for (std::size_t i = kids.size(); i-- > firstFront;) collectNamed(kids[i].get(), name, out);
-    if (node->name() == name) out.push_back(node);
-    for (std::size_t i = firstFront; i-- > 0;) collectNamed(kids[i].get(), name, out);
+    for (std::size_t i = kids.size(); i-- > firstFront;) collectTopmostFirst(kids[i].get(), out);
+    out.push_back(node);
+    for (std::size_t i = firstFront; i-- > 0;) collectTopmostFirst(kids[i].get(), out);
 }
 }  // namespace
 
@@ -26,15 +26,18 @@ Scene* shownScene() {
     return scene;
 }
 
-std::vector<Node*> findNamedNodes(const std::string& name, bool visibleOnly) {
+std::vector<Node*> shownNodes() {
     std::vector<Node*> all;
-    collectNamed(Director::instance().overlay(), name, all);
-    if (Scene* scene = shownScene()) collectNamed(scene, name, all);
-    if (!visibleOnly) return all;
-    std::vector<Node*> visible;
-    for (Node* n : all)
-        if (n->isVisibleInTree()) visible.push_back(n);
-    return visible;
+    collectTopmostFirst(Director::instance().overlay(), all);
+    if (Scene* scene = shownScene()) collectTopmostFirst(scene, all);
+    return all;
+}
+
+std::vector<Node*> findNamedNodes(const std::string& name, bool visibleOnly) {
+    std::vector<Node*> found;
+    for (Node* n : shownNodes())
+        if (n->name() == name && (!visibleOnly || n->isVisibleInTree())) found.push_back(n);
+    return found;
 }
 
 }  // namespace gv

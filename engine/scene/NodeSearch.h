@@ -13,9 +13,10 @@ class Scene;
 // The scene whose screen the player sees or is about to see (the incoming
 // scene of a fade).
 Scene* shownScene();
-// Nodes named `name` over the director's overlay (message boxes) and then the
-// shown scene, topmost first (the reverse of drawing order); only those
-// visible in their tree when visibleOnly.
+// Every node of the director's overlay (message boxes) and then of the shown
+// scene, topmost first (the reverse of drawing order).
+std::vector<Node*> shownNodes();
+// Those of them named `name`; only those visible in their tree when visibleOnly.
 std::vector<Node*> findNamedNodes(const std::string& name, bool visibleOnly);
 
 }  // namespace gv

@@ -120,6 +120,13 @@ void GameSession::quit() {
     app_ = nullptr;
     gv::ReleasePool::instance().drain();
     gv::KeyValueStore::shared().flush();
+    // The next launch is a new process as far as the game can tell: nothing
+    // plays, at full volume, until the game says otherwise.
+    auto& audio = gv::AudioEngine::instance();
+    audio.stopAllEffects();
+    audio.stopBackgroundMusic(true);
+    audio.setBackgroundMusicVolume(1);
+    audio.setEffectsVolume(1);
 }
 
 void GameSession::enterBackground() {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -102,6 +104,26 @@ bool storeHolds(const std::string& key, const std::string& value) {
     if (!stored) return value.empty() || value == "0";
     if (stored->type() == gv::Value::Type::Bool) return value == (stored->asBool() ? "1" : "0");
     return stored->asString() == value;
+}
+
+// Every visible named node's box in pixels of the frame (origin top left), by
+// name, topmost first: what a tool needs to point at parts of a `shot`.
+nlohmann::json namedBoxes() {
+    const gv::Affine toFrame = gv::Director::instance().worldToFrame();
+    std::map<std::string, nlohmann::json> boxes;
+    for (gv::Node* node : gv::shownNodes()) {
+        if (node->name().empty() || !node->isVisibleInTree()) continue;
+        const gv::Rect box = node->worldBoundingBox();
+        const gv::Vec2 a = toFrame.apply({box.minX(), box.maxY()});
+        const gv::Vec2 b = toFrame.apply({box.maxX(), box.minY()});
+        boxes[node->name()].push_back({a.x, a.y, b.x - a.x, b.y - a.y});
+    }
+    const gv::Size frame = gv::Director::instance().frameSize();
+    // Layout points (320 × 480, origin bottom left) to frame pixels: x · a + tx, y · d + ty.
+    const gv::Vec2 origin = toFrame.apply(centringOffset());
+    return {{"frame", {frame.width, frame.height}},
+            {"layoutToFrame", {toFrame.a, toFrame.d, origin.x, origin.y}},
+            {"nodes", boxes}};
 }
 
 std::string describeStore(const std::string& key) {
@@ -280,6 +302,12 @@ std::string PlayScript::execute(const std::string& line) {
         return director.surface() && director.surface()->saveFrame(rest) ? ""
                                                                          : "could not save " + rest;
     }
+    if (word == "boxes") {
+        if (rest.empty()) return "boxes takes a file name";
+        std::ofstream out(rest);
+        out << namedBoxes().dump(1) << '\n';
+        return out ? "" : "could not write " + rest;
+    }
     if (word == "expect") {
         auto [first, more] = splitWord(rest);
         if (first == "not") return expect(more, true);
@@ -362,6 +390,25 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         for (gv::Node* n : all) visible = visible || n->isVisibleInTree();
         holds = what == "visible" ? visible : (!all.empty() && !visible);
         found = all.empty() ? "no node named " + args : (visible ? "visible" : "hidden");
+    } else if (what == "count") {
+        auto [name, number] = splitWord(args);
+        auto wanted = wholeWithin(number, 0, 1000000);
+        if (name.empty() || !wanted) return "expect count takes NAME N";
+        const std::size_t visible = gv::findNamedNodes(name, true).size();
+        found = std::to_string(visible) + " visible";
+        holds = static_cast<long long>(visible) == *wanted;
+    } else if (what == "volume") {
+        auto [channel, number] = splitWord(args);
+        auto wanted = numberWithin(number, 0, 1);
+        if ((channel != "music" && channel != "effects") || !wanted)
+            return "expect volume takes music|effects and a volume from 0 to 1";
+        const auto& audio = gv::AudioEngine::instance();
+        const float volume =
+            channel == "music" ? audio.backgroundMusicVolume() : audio.effectsVolume();
+        std::ostringstream shown;
+        shown << channel << " at " << volume;
+        found = shown.str();
+        holds = std::abs(volume - *wanted) < 0.001;
     } else if (what == "text") {
         auto [name, text] = splitWord(args);
         found = "no label or button named " + name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "GameSession.h"
 #include "PlayScript.h"
@@ -42,18 +43,25 @@ TEST_P(PlayScriptBadLine, EndsTheRunNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlayScriptBadLine,
-    ::testing::Values(
-        BadLine{"set level int 99999999999",
-                "set level int needs a whole number from -2147483648 to 2147483647"},
-        BadLine{"set level int 12abc",
-                "set level int needs a whole number from -2147483648 to 2147483647"},
-        BadLine{"wait 1e12", "wait takes 0 to 86400 seconds (a day); clock +N moves the clock "
-                             "further"},
-        BadLine{"wait nan", "wait takes 0 to 86400 seconds (a day); clock +N moves the clock "
-                            "further"},
-        BadLine{"clock +1e300", "clock +N / -N takes seconds, at most 1e10"},
-        BadLine{"frame 1e300 960", "frame takes a width and a height of 1 to 16384 pixels"},
-        BadLine{"expect host ~([", "bad pattern \"([\""}),
+    ::testing::Values(BadLine{"set level int 99999999999",
+                              "set level int needs a whole number from -2147483648 to 2147483647"},
+                      BadLine{"set level int 12abc",
+                              "set level int needs a whole number from -2147483648 to 2147483647"},
+                      BadLine{"wait 1e12",
+                              "wait takes 0 to 86400 seconds (a day); clock +N moves the clock "
+                              "further"},
+                      BadLine{"wait nan",
+                              "wait takes 0 to 86400 seconds (a day); clock +N moves the clock "
+                              "further"},
+                      BadLine{"clock +1e300", "clock +N / -N takes seconds, at most 1e10"},
+                      BadLine{"frame 1e300 960",
+                              "frame takes a width and a height of 1 to 16384 pixels"},
+                      BadLine{"expect host ~([", "bad pattern \"([\""},
+                      BadLine{"expect volume music 2",
+                              "expect volume takes music|effects and a volume from 0 to 1"},
+                      BadLine{"expect volume bass 1",
+                              "expect volume takes music|effects and a volume from 0 to 1"},
+                      BadLine{"expect count heart some", "expect count takes NAME N"}),
     [](const auto& info) { return "Line" + std::to_string(info.index); });
 
 // Lines that need the game running.
@@ -71,10 +79,30 @@ TEST(PlayScript, BadLinesInAGameEndTheRunNamingTheLine) {
              Case{"drag 0 0 10 10 1e9", "drag takes X1 Y1 X2 Y2 [SECONDS], at most 600 seconds"},
              Case{"tap 1e300 5", "no visible node named \"1e300\" (match 5)"},
              Case{"tap btnOk 99999999999", "tap NAME N: N counts from 1"},
+             Case{"boxes", "boxes takes a file name"},
          }) {
         EXPECT_FALSE(script.runText(c.line, "g.play")) << c.line;
         EXPECT_EQ(script.failure(), std::string("g.play:1: ") + c.failure);
     }
+}
+
+// The boxes of a shot, in frame pixels from the top left: on the first run the
+// name entry's OK button sits 148 points under its panel, which the first run
+// moves to (160, 243): (160, 95) of the layout, (320, 770) on a 640 × 960 frame.
+TEST(PlayScript, BoxesSayWhereTheNamedNodesAreOnTheFrame) {
+    gv::setLogEcho(false);
+    TempDir dir;
+    GameSession session(headlessOn(dir.path() + "data"));
+    PlayScript script(session);
+    const std::string file = dir.path() + "name.json";
+    ASSERT_TRUE(script.runText("lang en\nlaunch\nok\nwait 1\nboxes " + file + "\n", "t.play"))
+        << script.failure();
+    const auto boxes = nlohmann::json::parse(gv::testing::readBytes(file));
+    EXPECT_EQ(boxes["frame"], nlohmann::json::parse("[640, 960]"));
+    EXPECT_EQ(boxes["layoutToFrame"], nlohmann::json::parse("[2, -2, 0, 960]"));
+    const auto& ok = boxes["nodes"]["btnOk"].at(0);
+    EXPECT_FLOAT_EQ(ok[0].get<float>() + ok[2].get<float>() / 2, 320);
+    EXPECT_FLOAT_EQ(ok[1].get<float>() + ok[3].get<float>() / 2, 770);
 }
 
 TEST(PlayScript, AFolderGivenAsTheScriptFails) {
