@@ -96,16 +96,13 @@ void CB_CharacterListScene::initFunction(EntryPath path) {
         gv::message_box::show(app->LocalizedString("character_info_popup_alert", ""),
                               app->LocalizedString("character_info_popup_alert_title", ""));
     }
-    if (auto* titleBar =
-            dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this))) {
+    // No header on the first run: the bar takes the top edge; otherwise it
+    // sits under the header.
+    if (auto* titleBar = CB_GlobalTitleNode::addTo(
+            this, path == EntryPath::FirstRun ? TitlePlace::TopEdge : TitlePlace::BelowHeader))
         titleBar->initTitleFunction(TitleLeftMode::Back, TitleRightMode::None, 0,
                                     app->LocalizedString("global_title_character_select", ""),
                                     {255, 255, 255}, {60, 181, 181});
-        // No header on the first run: the bar takes the top edge; otherwise it
-        // sits under the header.
-        titleBar->setPosition(0, offset.y + (path == EntryPath::FirstRun ? 480 : 416));
-        addChild(titleBar);
-    }
     if (path == EntryPath::FirstRun) {
         if (btnNode_) btnNode_->setPosition(160, 243);
         gv::message_box::show(app->LocalizedString("character_first_description", ""),

@@ -6,6 +6,7 @@
 #include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
+#include "core/Log.h"
 #include "io/KeyValueStore.h"
 
 namespace glintvale {
@@ -64,6 +65,19 @@ const LayoutBindings<Title> Title::kBindings{
     .menuHandlers = {{"btnLeftCallback", &Title::btnLeftCallback}},
     .controlHandlers = {{"btnStoryCallback", &Title::btnStoryCallback}},
 };
+
+CB_GlobalTitleNode* CB_GlobalTitleNode::addTo(gv::Node* screen, TitlePlace place) {
+    auto* bar =
+        dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", screen));
+    if (!bar) {
+        gv::logLine("CB_GlobalTitleNode.ccbi: no title bar could be read");
+        return nullptr;
+    }
+    // The header is 64 points tall; the bar hangs below its origin.
+    bar->setPosition(0, centringOffset().y + (place == TitlePlace::BelowHeader ? 480 - 64 : 480));
+    screen->addChild(bar);
+    return bar;
+}
 
 void CB_GlobalTitleNode::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     // The buttons sit at the physical screen edges, however wide the design area.

@@ -26,9 +26,17 @@ enum class TitleLeftMode {
 // The action button at the right (0: none; 3 shows nothing either).
 enum class TitleRightMode { None = 0, Paid = 3, StoneShop = 4, Missions = 5 };
 
+// Where a screen hangs the bar: just under the header, or at the top edge on
+// screens that have no header.
+enum class TitlePlace { BelowHeader, TopEdge };
+
 class CB_GlobalTitleNode : public Screen<CB_GlobalTitleNode> {
 public:
     static const LayoutBindings<CB_GlobalTitleNode> kBindings;
+    // Reads the bar and adds it to `screen` (a screen already centred on the
+    // design area) at its place; null when its layout is missing. The screen
+    // then calls initTitleFunction.
+    static CB_GlobalTitleNode* addTo(gv::Node* screen, TitlePlace place);
 
     void onNodeLoaded(gv::Node* node, gv::NodeLoader* loader) override;
 

@@ -36,8 +36,7 @@ const LayoutBindings<CB_NameScene> CB_NameScene::kBindings{
 };
 
 gv::EditBox* CB_NameScene::makeBox(const char* nodeName, float y, int tag) {
-    auto* box =
-        gv::EditBox::create(kBoxSize, gv::Scale9Sprite::create("common_line_16_gray.png"));
+    auto* box = gv::EditBox::create(kBoxSize, gv::Scale9Sprite::create("common_line_16_gray.png"));
     box->setName(nodeName);
     box->setTag(tag);
     box->setPosition(30, y);
@@ -54,12 +53,11 @@ void CB_NameScene::initFunction(EntryPath path) {
     GameApp* app = GameApp::shared();
     const gv::Vec2 offset = centringOffset();
     const std::string title = app->LocalizedString("global_title_name", "");
-    auto* titleBar =
-        dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this));
+    // No header on the first run: the bar takes the top edge.
+    auto* titleBar = CB_GlobalTitleNode::addTo(
+        this, path == EntryPath::FirstRun ? TitlePlace::TopEdge : TitlePlace::BelowHeader);
     if (path == EntryPath::FirstRun) {
         if (titleBar) {
-            // No header on the first run: the bar takes the top edge.
-            titleBar->setPosition(0, offset.y + 480);
             titleBar->initTitleFunction(TitleLeftMode::None, TitleRightMode::None, 0, title,
                                         kTitleText, kTitleBar);
         }
@@ -72,12 +70,10 @@ void CB_NameScene::initFunction(EntryPath path) {
         if (auto* menuBar = CB_GlobalMenuNode::addTo(this)) menuBar->enableButtonFunction(0);
         CB_GlobalHeaderNode::addTo(this);
         if (titleBar) {
-            titleBar->setPosition(0, offset.y + 480 - 64);
             titleBar->initTitleFunction(TitleLeftMode::Back, TitleRightMode::None, 0, title,
                                         kTitleText, kTitleBar);
         }
     }
-    if (titleBar) addChild(titleBar);
     if (popupText_)
         popupText_->setString(app->LocalizedString(
             path == EntryPath::FirstRun ? "name_popup" : "name_popup_setting", ""));

@@ -15,6 +15,7 @@
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "CB_ScrollScene/CB_ScrollScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
+#include "CB_SettingScene/CB_SettingScene.h"
 #include "app/Navigation.h"
 
 namespace glintvale {
@@ -31,7 +32,7 @@ void registerGameClasses() {
         // screens
         CB_IndexSceneLoader, CB_ResumeSceneLoader, CB_OpeningSceneLoader, CB_NameSceneLoader,
         CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
-        CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader,
+        CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows
