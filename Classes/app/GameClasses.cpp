@@ -4,10 +4,13 @@
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
 #include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
 #include "CB_CharacterListScene/CB_CharacterListScene.h"
+#include "CB_ContactScene/CB_ContactScene.h"
 #include "CB_GetItemWindowNode/CB_GetItemWindowNode.h"
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
+#include "CB_HowtoListScene/CB_HowtoListScene.h"
+#include "CB_HowtoScene/CB_HowtoScene.h"
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
@@ -33,6 +36,7 @@ void registerGameClasses() {
         CB_IndexSceneLoader, CB_ResumeSceneLoader, CB_OpeningSceneLoader, CB_NameSceneLoader,
         CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
         CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
+        CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows
