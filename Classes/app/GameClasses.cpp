@@ -14,6 +14,7 @@
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
+#include "CB_PRScene/CB_PRScene.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "CB_ScrollScene/CB_ScrollScene.h"
@@ -36,7 +37,7 @@ void registerGameClasses() {
         CB_IndexSceneLoader, CB_ResumeSceneLoader, CB_OpeningSceneLoader, CB_NameSceneLoader,
         CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
         CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
-        CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader,
+        CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader, CB_PRSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows
