@@ -173,13 +173,8 @@ void ListScreen::addBars(const std::string& title, gv::Color3B textColour, gv::C
                          TitleLeftMode left, TitleRightMode right) {
     if (auto* menuBar = CB_GlobalMenuNode::addTo(this)) menuBar->enableButtonFunction(0);
     header_ = CB_GlobalHeaderNode::addTo(this);
-    titleBar_ =
-        dynamic_cast<CB_GlobalTitleNode*>(readSharedLayout("CB_GlobalTitleNode.ccbi", this));
-    if (titleBar_) {
-        titleBar_->setPosition(0, centringOffset().y + 416);
-        titleBar_->initTitleFunction(left, right, 0, title, textColour, barColour);
-        addChild(titleBar_);
-    }
+    titleBar_ = CB_GlobalTitleNode::addTo(this, TitlePlace::BelowHeader);
+    if (titleBar_) titleBar_->initTitleFunction(left, right, 0, title, textColour, barColour);
 }
 
 void ListScreen::fillTabs(int openIdol) {
