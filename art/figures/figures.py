@@ -7,7 +7,8 @@ Groups (one build step each):
             (index_chara_body/common/<k>.png) and every costume's pieces
             (index_chara_body/<costume>/<costume>_<k>.png), numbered by
             Resources/hd/plist/png_name.plist
-  story     hd/story/character/<name>/<name>.sam and its pictures
+  story     hd/story/character/<name>/<name>.sam and its pictures (look 1 "momoka",
+            look 2 "momoka2", in the default costume)
   visitors  hd/index/index_sheet_chara.png (the audience sheet)
   thumbnails hd/thumbnail/costume/<costume>.png: each costume on its idol, for
             the costume list
@@ -180,15 +181,22 @@ def bodies():
     return svgs, sams
 
 
+def story_figures():
+    """(idol, look) -> the story's figure name: "momoka" for her first look, "momoka2" for the
+    second (the girl at the end of her story)."""
+    return {(n, look): name + ("" if look == 1 else str(look))
+            for n, name in STORY_NAMES.items() for look in (1, 2)}
+
+
 def story():
     sections = motion.story_sections()
     svgs, sams = {}, {}
     k = STORY_SCALE
     skip = {"shin_l", "shin_r", "shoe_l", "shoe_r"} | PROPS
-    for n, name in STORY_NAMES.items():
+    for (n, look), name in story_figures().items():
         folder = f"story/character/{name}"
         costume = body.costume_pictures(COSTUMES[f"costume_{n}_1"])
-        pics, tails = face.face_pictures(n, 1)
+        pics, tails = face.face_pictures(n, look)
         pics = dict(pics, hand=body.hand(), **{p: costume[p] for p in body.COSTUME_PIECES if p not in skip})
         parts = [_part("root", None, (0, -STORY_CENTRE), 0, scale=k)]
         for joint, parent, pos, z in JOINTS:

@@ -45,7 +45,7 @@ momoka worried
   ja み、見てた……？
   en Y-you saw that...?
   * +1 髪、大丈夫？ | Is your hair okay?
-  * +3 朝から練習、えらいね | Practising at dawn? Impressive.
+  * +3 朝から練習、えらいね | Dawn practice? Impressive.
   * +0 ばっちり見てた | I saw the whole thing.
 
 [1]
@@ -121,8 +121,8 @@ momoka worried
   ja ないしょ、守ってくれる？
   en Will you keep it a secret?
   * +1 うん、誰にも言わない | Sure. I won't tell a soul.
-  * +0 みんなと練習すればいいのに | Why not practise with the others?
-  * +3 約束する。明日も見に来ていい？ | I promise. Can I watch tomorrow?
+  * +0 みんなと練習すればいいのに | Practise with the others?
+  * +3 約束する。明日も見に来ていい？ | Promise. Can I come again?
 
 [1]
 momoka smile

@@ -14,7 +14,9 @@
 namespace gv::testing {
 namespace {
 
-constexpr const char* kStoryNames[] = {"momoka", "mio", "rin", "yuzuha", "sumire"};
+// The story's figures: each idol in her first look, and in her second.
+constexpr const char* kStoryNames[] = {"momoka",  "mio",  "rin",  "yuzuha",  "sumire",
+                                       "momoka2", "mio2", "rin2", "yuzuha2", "sumire2"};
 
 std::string bodyFile(int n) {
     const std::string s = std::to_string(n);
