@@ -48,6 +48,11 @@ std::string picturePath(StoryPicture which, const std::string& file) {
     return (which == StoryPicture::Background ? "story/background/" : "story/extra/") + file;
 }
 
+// A zoom of 0 or below would hide the idol; such a step keeps the zoom.
+bool validZoom(const std::string& zoom) {
+    return std::strtod(zoom.c_str(), nullptr) > 0;
+}
+
 bool isBranchStart(const std::string& status) {
     return status == "2" || status == "3" || status == "4";
 }
@@ -103,6 +108,10 @@ void StoryInterpreter::checkScript() const {
                     ": the root is not an array of steps; nothing to read");
         return;
     }
+    if (stepCount() == 0) {
+        gv::logLine("story script " + file + ": no steps; it ends at once");
+        return;
+    }
     for (std::size_t i = 0; i < stepCount(); ++i) {
         const gv::Value& s = step(i);
         std::string where = "story script " + file + ", step " + std::to_string(i) + ": ";
@@ -121,7 +130,30 @@ void StoryInterpreter::checkScript() const {
                 gv::logLine(where + characterKey(slot) + " \"" + value +
                             "\" is not name_section; the slot is left as it is");
         }
+        const std::string zoom = stepText(i, "zoom");
+        if (!zoom.empty() && !validZoom(zoom))
+            gv::logLine(where + "zoom \"" + zoom +
+                        "\" is not a positive number; the zoom stays as it was");
+        const std::string status = stepText(i, "status");
+        if (isBranchStart(status) && !nextStepWithStatus(i, "normal"))
+            gv::logLine(where + "branch " + status +
+                        " starts here, but no \"normal\" step follows for the branch before "
+                        "it to join; reading runs on into this branch");
+        if (status == "select")
+            for (int k = 1; k <= 3; ++k)
+                if (!stepText(i, "select_" + std::to_string(k) + "_script").empty() &&
+                    !nextStepWithStatus(i, std::to_string(k)))
+                    gv::logLine(where + "choice " + std::to_string(k) +
+                                " has no step with status \"" + std::to_string(k) +
+                                "\" after it; taking it offers the same choices again");
     }
+}
+
+std::optional<std::size_t> StoryInterpreter::nextStepWithStatus(std::size_t from,
+                                                                const std::string& status) const {
+    for (std::size_t i = from; i < stepCount(); ++i)
+        if (stepText(i, "status") == status) return i;
+    return std::nullopt;
 }
 
 const gv::Value& StoryInterpreter::step(std::size_t index) const {
@@ -153,7 +185,7 @@ void StoryInterpreter::nextScriptFunction(bool first) {
 
     for (int slot = 1; slot <= 3; ++slot) updateSlot(slot, display.characters[slot - 1]);
     if (options_.readsZoom) {
-        if (!display.zoom.empty())
+        if (!display.zoom.empty() && validZoom(display.zoom))
             currentZoom_ = display.zoom;
         else if (currentZoom_.empty())
             currentZoom_ = "1";
@@ -303,12 +335,7 @@ void StoryInterpreter::savePlace() {
 void StoryInterpreter::advance() {
     ++scriptIndex_;
     if (scriptIndex_ >= stepCount() || !isBranchStart(stepText(scriptIndex_, "status"))) return;
-    for (std::size_t i = scriptIndex_; i < stepCount(); ++i) {
-        if (stepText(i, "status") == "normal") {
-            scriptIndex_ = i;
-            return;
-        }
-    }
+    scriptIndex_ = nextStepWithStatus(scriptIndex_, "normal").value_or(scriptIndex_);
 }
 
 void StoryInterpreter::nextScriptEndFunction() {
@@ -330,12 +357,7 @@ void StoryInterpreter::selectFunction(int choice) {
         store_.flush();
         if (love == 3) view_.playSound(kLevelUpSound);
     }
-    for (std::size_t i = scriptIndex_; i < stepCount(); ++i) {
-        if (stepText(i, "status") == k) {
-            scriptIndex_ = i;
-            break;
-        }
-    }
+    scriptIndex_ = nextStepWithStatus(scriptIndex_, k).value_or(scriptIndex_);
     nextScriptFunction(false);
 }
 

@@ -132,6 +132,9 @@ private:
     std::string stepText(std::size_t index, const std::string& key) const;
     std::size_t stepCount() const { return script_.asVector().size(); }
     void checkScript() const;
+    // The first step at or after `from` with that status.
+    std::optional<std::size_t> nextStepWithStatus(std::size_t from,
+                                                  const std::string& status) const;
     void restoreDisplay(Display& display) const;
     void updateSlot(int slot, const std::string& value);
     void arrangeSlots();

@@ -214,5 +214,57 @@ TEST(StoryScriptFaults, ARootThatIsNoArrayEndsAtOnce) {
     EXPECT_EQ(reader.view.ends, 1);
 }
 
+struct FaultCase {
+    const char* name;
+    gv::Value script;
+    const char* line;  // the log line, after the file's name
+};
+
+TEST(StoryScriptFaults, ScriptsThatWouldMisleadTheReaderAreLoggedByStep) {
+    const FaultCase cases[] = {
+        {"empty", gv::ValueVector{}, ": no steps; it ends at once"},
+        {"zoom of no number", makeScript({{{"character_1", "mina_smile"}, {"zoom", "big"}}}),
+         ", step 0: zoom \"big\" is not a positive number"},
+        {"zoom of 0", makeScript({{{"script", "a"}}, {{"zoom", "0"}}}),
+         ", step 1: zoom \"0\" is not a positive number"},
+        {"branch without a join",
+         makeScript({{{"status", "select"}, {"select_1_script", "x"}, {"select_2_script", "y"}},
+                     {{"status", "1"}},
+                     {{"status", "2"}}}),
+         ", step 2: branch 2 starts here, but no \"normal\" step follows"},
+        {"choice without its branch",
+         makeScript({{{"script", "a"}},
+                     {{"status", "select"}, {"select_1_script", "x"}, {"select_3_script", "z"}},
+                     {{"status", "1"}},
+                     {{"script", "j"}}}),
+         ", step 1: choice 3 has no step with status \"3\" after it"},
+        {"ending on a choice", makeScript({{{"status", "select"}, {"select_1_script", "x"}}}),
+         ", step 0: choice 1 has no step with status \"1\" after it"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        gv::clearLoggedLines();
+        StoryReader reader;
+        reader.open(c.script, StoryOptions::chapter(2, "5"));
+        const auto& lines = gv::loggedLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::string("story script plist/story/2/5.plist") + c.line),
+                  std::string::npos)
+            << lines[0];
+    }
+}
+
+TEST(StoryScriptFaults, ABadZoomKeepsTheZoomInForce) {
+    StoryReader reader;
+    reader.open(
+        makeScript(
+            {{{"character_1", "mina_smile"}, {"zoom", "2"}}, {{"zoom", "-1"}}, {{"zoom", "none"}}}),
+        StoryOptions::chapter(1, "0"));
+    reader.act("tt");
+    EXPECT_FLOAT_EQ(reader.view.slots[0].scale, 2);
+    EXPECT_FLOAT_EQ(reader.view.slots[0].position.y, 120);
+    EXPECT_EQ(reader.store.getString("character_1_story_save_display"), "@mina_smile,@,@,@,@,@,@2");
+}
+
 }  // namespace
 }  // namespace glintvale::testing
