@@ -1,20 +1,16 @@
 // The blank relay back to the home stage after the application returns from
-// the background: once its own fade-in is over it builds a fresh home stage,
-// so everything timed there is read again from the store.
+// the background: a fresh home stage reads everything timed there again.
 #pragma once
 
-#include "app/Screen.h"
+#include "app/RelayScreen.h"
 
 namespace glintvale {
 
-class CB_ResumeScene : public Screen<CB_ResumeScene> {
+class CB_ResumeScene : public RelayScreen<CB_ResumeScene> {
 public:
+    static constexpr const char* kTarget = "CB_IndexScene";
     // The relay's layout is a bare layer: nothing to bind.
     static const LayoutBindings<CB_ResumeScene> kBindings;
-    // Nothing to prepare; the opener calls it after starting the transition.
-    void initFunction() {}
-    void onEnterTransitionDidFinish() override;
-    void endFadeFunction();
 };
 
 using CB_ResumeSceneLoader = ScreenLoader<CB_ResumeScene>;

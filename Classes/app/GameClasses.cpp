@@ -15,11 +15,13 @@
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
 #include "CB_PRScene/CB_PRScene.h"
+#include "CB_ResetStoryScene/CB_ResetStoryScene.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "CB_ScrollScene/CB_ScrollScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
 #include "CB_SettingScene/CB_SettingScene.h"
+#include "CB_StoryScene/CB_StoryScene.h"
 #include "app/Navigation.h"
 
 namespace glintvale {
@@ -38,6 +40,7 @@ void registerGameClasses() {
         CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
         CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
         CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader, CB_PRSceneLoader,
+        CB_StorySceneLoader, CB_ResetStorySceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows
