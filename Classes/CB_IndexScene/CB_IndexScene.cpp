@@ -112,7 +112,7 @@ bool CB_IndexScene::init() {
 void CB_IndexScene::arrivalFunction() {
     GameApp* app = GameApp::shared();
     const stage::HomeDay day =
-        stage::checkHomeDay(gv::KeyValueStore::shared(), static_cast<int>(gv::Clock::nowSeconds()));
+        stage::checkHomeDay(gv::KeyValueStore::shared(), gv::Clock::nowSeconds());
     promotionCharm_ = day.promotionCharmCounts;
     if (day.compensation)
         gv::message_box::show(app->LocalizedString("common_bonus_error", ""),

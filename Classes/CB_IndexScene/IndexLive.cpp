@@ -44,7 +44,7 @@ void CB_IndexScene::chainLiveSection(int position, const std::string& ended) {
 void CB_IndexScene::btnFeverCallback(gv::Ref*) {
     if (btnFever_) btnFever_->setEnabled(false);
     GameApp* app = GameApp::shared();
-    if (fever_.start(gv::KeyValueStore::shared(), static_cast<int>(gv::Clock::nowSeconds())))
+    if (fever_.start(gv::KeyValueStore::shared(), gv::Clock::nowSeconds()))
         commands::send(commands::startNotification(
             commands::kNotificationDelay, app->LocalizedString("common_notification", "")));
     changeTopTextFunction(TopBanner::Fever);

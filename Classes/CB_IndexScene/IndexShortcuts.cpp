@@ -127,9 +127,7 @@ void CB_IndexScene::btnCostumeCallback(gv::Ref*) {
 
 void CB_IndexScene::showPromotionButton() {
     if (!btnPRNode_ || !btnPR_) return;
-    if (!stage::promotionButtonShown(gv::KeyValueStore::shared(),
-                                     static_cast<int>(gv::Clock::nowSeconds())))
-        return;
+    if (!stage::promotionButtonShown(gv::KeyValueStore::shared(), gv::Clock::nowSeconds())) return;
     const float extra = gv::Director::instance().winSize().height - 480;
     btnPRNode_->setPosition(btnPRNode_->position().x, 148 - extra);
     btnPRNode_->setVisible(true);

@@ -1,18 +1,26 @@
 #include "app/Deadlines.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/StoreKeys.h"
 
 namespace glintvale::deadlines {
 
-void set(gv::KeyValueStore& store, const std::string& key, int now, int seconds, int penalty) {
-    store.setInt(key, now + seconds + penalty);
+int storedSecond(Second second) {
+    return static_cast<int>(std::clamp<Second>(second, 0, INT_MAX));
+}
+
+void set(gv::KeyValueStore& store, const std::string& key, Second now, Second seconds,
+         Second penalty) {
+    store.setInt(key, storedSecond(now + seconds + penalty));
     store.flush();
 }
 
-int secondsLeft(gv::KeyValueStore& store, const std::string& key, int now) {
+int secondsLeft(gv::KeyValueStore& store, const std::string& key, Second now) {
     const int deadline = store.getInt(key);
-    const int rest = deadline - now;
-    if (rest >= 0) return rest;
+    const Second rest = deadline - now;
+    if (rest >= 0) return static_cast<int>(std::min<Second>(rest, INT_MAX));
     if (deadline != 0) {
         store.setInt(key, 0);
         store.flush();
@@ -20,9 +28,9 @@ int secondsLeft(gv::KeyValueStore& store, const std::string& key, int now) {
     return 0;
 }
 
-int penaltySeconds(const gv::KeyValueStore& store, int now) {
-    const int lag = store.getInt(keys::kPenaltyTime) - now;
-    return lag < 0 ? 0 : lag;
+int penaltySeconds(const gv::KeyValueStore& store, Second now) {
+    const Second lag = store.getInt(keys::kPenaltyTime) - now;
+    return static_cast<int>(std::clamp<Second>(lag, 0, INT_MAX));
 }
 
 }  // namespace glintvale::deadlines

@@ -2,25 +2,41 @@
 // ("livePowerNum", "feverPowerNum", "pausePRTimeNum", the power-ups'
 // "shop_item_1_%s" …). Every rule writes and reads them through these, with
 // the second it takes as now, so tests can play them at any second.
+//
+// Seconds are reckoned in 64 bits, but the store's keys are ints: a second
+// past 2038-01-19 03:14:07 UTC is kept as that last second (and one before
+// 1970 as 0). From then on every stored deadline reads as over (lives full,
+// the fever ready, goods done at once), and a clock set back is no longer
+// noticed, since the start time it would be compared with cannot grow.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "io/KeyValueStore.h"
 
+namespace glintvale {
+// A wall-clock second since the Unix epoch.
+using Second = std::int64_t;
+}  // namespace glintvale
+
 namespace glintvale::deadlines {
+
+// `second` as an int key can hold it (see above).
+int storedSecond(Second second);
 
 // key := now + seconds, plus penalty (how far a clock set back still lags)
 // for the rules that pay it. Flushed.
-void set(gv::KeyValueStore& store, const std::string& key, int now, int seconds, int penalty = 0);
+void set(gv::KeyValueStore& store, const std::string& key, Second now, Second seconds,
+         Second penalty = 0);
 
 // Seconds left until the deadline under key, 0 once it has passed. A passed
 // deadline is written back as 0 (and flushed), so a clock set back later does
 // not bring an old deadline back to life.
-int secondsLeft(gv::KeyValueStore& store, const std::string& key, int now);
+int secondsLeft(gv::KeyValueStore& store, const std::string& key, Second now);
 
 // How far the clock still lags behind "penaltyTime", the second it was set
 // back from; 0 once it has caught up.
-int penaltySeconds(const gv::KeyValueStore& store, int now);
+int penaltySeconds(const gv::KeyValueStore& store, Second now);
 
 }  // namespace glintvale::deadlines

@@ -23,8 +23,8 @@ namespace {
 gv::KeyValueStore& store() {
     return gv::KeyValueStore::shared();
 }
-int nowSeconds() {
-    return static_cast<int>(gv::Clock::nowSeconds());
+Second nowSeconds() {
+    return gv::Clock::nowSeconds();
 }
 
 // Why the save cannot be kept, as the end of a strings key.
@@ -180,14 +180,14 @@ void GameApp::clearLifecycleSteps(const std::string& screenName) {
 }
 
 void GameApp::saveStartTimeFunction() {
-    int startTime = store().getInt(keys::kStartTime);
-    int now = nowSeconds();
+    const int startTime = store().getInt(keys::kStartTime);
+    const Second now = nowSeconds();
     if (now < startTime) {
         store().setInt(keys::kPenaltyTime, startTime);
         gv::message_box::show(LocalizedString("common_error_penalty", ""), "WARNING");
     } else {
         store().setInt(keys::kPenaltyTime, 0);
-        store().setInt(keys::kStartTime, now);
+        store().setInt(keys::kStartTime, deadlines::storedSecond(now));
     }
     store().flush();
 }

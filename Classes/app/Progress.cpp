@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "app/StoreKeys.h"
 #include "core/Log.h"
 #include "io/PropertyList.h"
 
 namespace glintvale::progress {
+
+namespace {
+// Store values are ints: a sum past the largest stays there.
+int saturated(std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+}  // namespace
 
 ExpTable readExpTable(const std::string& fileName) {
     ExpTable table;
@@ -41,24 +49,34 @@ int neededExp(const ExpTable& table, int level) {
 }
 
 LevelState gainExp(const ExpTable& table, LevelState state, int amount) {
-    state.exp += amount;
-    for (int need = neededExp(table, state.level); state.exp >= need;
+    std::int64_t exp = std::int64_t{state.exp} + amount;
+    const int lastTableLevel = static_cast<int>(table.size()) - 1;
+    for (int need = neededExp(table, state.level); exp >= need;
          need = neededExp(table, state.level)) {
-        state.exp -= need;
+        if (state.level >= lastTableLevel) {
+            // Past the table every level costs the same: all at once, as a
+            // huge store value would otherwise take billions of steps.
+            const std::int64_t levels = std::min<std::int64_t>(exp / need, INT_MAX - state.level);
+            state.level += static_cast<int>(levels);
+            exp -= levels * need;
+            break;
+        }
+        exp -= need;
         ++state.level;
     }
+    state.exp = saturated(exp);
     return state;
 }
 
 void addBalance(gv::KeyValueStore& store, const char* key, int amount) {
-    store.setInt(key, std::max(0, store.getInt(key) + amount));
+    store.setInt(key, std::max(0, saturated(std::int64_t{store.getInt(key)} + amount)));
     store.flush();
 }
 
 bool payBalance(gv::KeyValueStore& store, const char* key, int amount) {
-    int left = store.getInt(key) - amount;
+    const std::int64_t left = std::int64_t{store.getInt(key)} - amount;
     if (left < 0) return false;
-    store.setInt(key, left);
+    store.setInt(key, saturated(left));
     store.flush();
     return true;
 }
@@ -70,15 +88,16 @@ void saveExp(gv::KeyValueStore& store, const ExpTable& table, int idol, int amou
     store.setInt(keys::characterLevel(idol), after.level);
     store.setInt(keys::characterExp(idol), after.exp);
     store.setInt(keys::characterTotalExp(idol),
-                 store.getInt(keys::characterTotalExp(idol)) + amount);
+                 saturated(std::int64_t{store.getInt(keys::characterTotalExp(idol))} + amount));
     store.flush();
 }
 
 bool recordGoodsSale(gv::KeyValueStore& store, int idol, const std::string& goodsKey, int coins) {
-    store.setInt(keys::characterSales(idol), store.getInt(keys::characterSales(idol)) + coins);
+    store.setInt(keys::characterSales(idol),
+                 saturated(std::int64_t{store.getInt(keys::characterSales(idol))} + coins));
     const std::string salesKey = keys::goodsItemSales(idol, goodsKey);
     int before = store.getInt(salesKey);
-    store.setInt(salesKey, before + 1);
+    store.setInt(salesKey, saturated(std::int64_t{before} + 1));
     bool milestone = before == 9 || before == 29 || before == 49;
     if (milestone) store.setInt(keys::kGoodsClearMission, 1);
     store.flush();

@@ -59,11 +59,11 @@ const GoodsItem* workingItem(const ShelfRecord& record, const GoodsTables& table
 }
 
 void repairStartTime(gv::KeyValueStore& store, int shelf, const std::string& key, int stored,
-                     int now) {
+                     Second now) {
     if (stored >= 0 && stored - static_cast<std::int64_t>(now) <= kFurthestStartAhead) return;
     gv::logLine(shelfName(shelf) + ": " + key + " " + std::to_string(stored) +
                 " cannot be right; starting again now");
-    store.setInt(key, now);
+    store.setInt(key, deadlines::storedSecond(now));
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ int highestOwnedShelf(const gv::KeyValueStore& store) {
 }
 
 std::array<ShelfMode, kShelfCount> prepareShelves(gv::KeyValueStore& store,
-                                                  const GoodsTables& tables, int now) {
+                                                  const GoodsTables& tables, Second now) {
     const int stored = store.getInt(keys::kGoodsShelf);
     const int top = highestOwnedShelf(store);
     if (stored != top) {
@@ -158,7 +158,7 @@ std::int64_t sellingSeconds(int timeSell, bool fast) {
     return std::max<std::int64_t>(seconds, 1);
 }
 
-PowerUps readPowerUps(gv::KeyValueStore& store, int now) {
+PowerUps readPowerUps(gv::KeyValueStore& store, Second now) {
     return {deadlines::secondsLeft(store, keys::powerUp(kFastMakingItem), now) > 0,
             deadlines::secondsLeft(store, keys::powerUp(kFastSellingItem), now) > 0};
 }
@@ -222,7 +222,7 @@ ShelfView evaluateShelf(gv::KeyValueStore& store, int shelf, const GoodsTables& 
 }
 
 bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem& item, int units,
-                 int now) {
+                 Second now) {
     if (!owned(store, shelf) || readShelf(store, shelf).mode != ShelfMode::Empty) return false;
     if (!item.usable || units < 1 || units > kMaxUnits) return false;
     const int price = item.coinMake * units;
@@ -230,7 +230,7 @@ bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem
     store.setString(keys::goodsNo(shelf), item.key);
     store.setInt(keys::goodsNum(shelf), units);
     store.setInt(keys::goodsListNum(shelf), table);
-    store.setInt(keys::goodsStartToMakeTime(shelf), now);
+    store.setInt(keys::goodsStartToMakeTime(shelf), deadlines::storedSecond(now));
     store.setInt(keys::goodsSoldNum(shelf), 0);
     writeMode(store, shelf, ShelfMode::Making);
     // Paid and started in the one flush.
@@ -238,16 +238,16 @@ bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem
 }
 
 int startMakingOnEmptyShelves(gv::KeyValueStore& store, int table, const GoodsItem& item, int units,
-                              int now) {
+                              Second now) {
     int started = 0;
     for (int shelf = 0; shelf < kShelfCount; ++shelf)
         if (startMaking(store, shelf, table, item, units, now)) ++started;
     return started;
 }
 
-bool startSelling(gv::KeyValueStore& store, int shelf, int now) {
+bool startSelling(gv::KeyValueStore& store, int shelf, Second now) {
     if (!owned(store, shelf) || readShelf(store, shelf).mode != ShelfMode::Perfection) return false;
-    store.setInt(keys::goodsStartToSellTime(shelf), now);
+    store.setInt(keys::goodsStartToSellTime(shelf), deadlines::storedSecond(now));
     writeMode(store, shelf, ShelfMode::Sell);
     store.flush();
     return true;

@@ -59,7 +59,7 @@ int highestOwnedShelf(const gv::KeyValueStore& store);
 // outside 0 … units is clamped. Each repair is logged; the store is flushed.
 // Returns the modes of the eight shelves.
 std::array<ShelfMode, kShelfCount> prepareShelves(gv::KeyValueStore& store,
-                                                  const GoodsTables& tables, int now);
+                                                  const GoodsTables& tables, Second now);
 
 // Seconds a batch of `units` takes to make, and one unit to sell (before the
 // penalty): a running power-up divides them by 3 in single precision,
@@ -72,7 +72,7 @@ struct PowerUps {
     bool fastSelling = false;
 };
 // Read at each evaluation, so a power-up that ends shortens no batch after it.
-PowerUps readPowerUps(gv::KeyValueStore& store, int now);
+PowerUps readPowerUps(gv::KeyValueStore& store, Second now);
 
 // One unit sold: its shelf, table and item. The evaluation stores the shelf's
 // new sold count, lets the floor drop the coins (the sink returns the value
@@ -106,13 +106,13 @@ ShelfView evaluateShelf(gv::KeyValueStore& store, int shelf, const GoodsTables& 
 // coin_make × units. Refused (false, nothing written) when the shelf is not
 // empty, the item cannot be made or the coins do not cover it.
 bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem& item, int units,
-                 int now);
+                 Second now);
 // The same on as many empty shelves, lowest first, as the coins pay for;
 // returns how many started.
 int startMakingOnEmptyShelves(gv::KeyValueStore& store, int table, const GoodsItem& item, int units,
-                              int now);
+                              Second now);
 // A finished ("perfection") shelf goes on sale from now. Refused otherwise.
-bool startSelling(gv::KeyValueStore& store, int shelf, int now);
+bool startSelling(gv::KeyValueStore& store, int shelf, Second now);
 // The next shelf ("add") is bought for kShelfPriceStones stones: it is owned
 // and empty. Refused (false, nothing written) when every shelf is owned or
 // the stones do not cover it.

@@ -1,11 +1,14 @@
 #include "app/stage/Fever.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 
 namespace glintvale::stage {
 
-bool Fever::start(gv::KeyValueStore& store, int now) {
+bool Fever::start(gv::KeyValueStore& store, Second now) {
     deadlines::set(store, keys::kFeverPowerNum, now, kFeverCooldownSeconds);
     deadlines::set(store, keys::kFeverRunTimeNum, now, kFeverRunSeconds);
     secondsLeft_ = kFeverRunSeconds;
@@ -15,8 +18,8 @@ bool Fever::start(gv::KeyValueStore& store, int now) {
 
 Fever::Tick Fever::tick(gv::KeyValueStore& store, StageClock clock) {
     Tick tick;
-    const int cooldown =
-        deadlines::secondsLeft(store, keys::kFeverPowerNum, clock.now) + clock.penalty;
+    const Second cooldown =
+        Second{deadlines::secondsLeft(store, keys::kFeverPowerNum, clock.now)} + clock.penalty;
     if (cooldown < 1) {
         active_ = false;
         tick.ready = true;
@@ -29,7 +32,8 @@ Fever::Tick Fever::tick(gv::KeyValueStore& store, StageClock clock) {
         active_ = false;
         tick.ended = true;
     }
-    tick.cooldownText = getCountDownStrFunction(cooldown);
+    tick.cooldownText =
+        getCountDownStrFunction(static_cast<int>(std::min<Second>(cooldown, INT_MAX)));
     tick.stopSpinning = spinning_;
     spinning_ = false;
     return tick;

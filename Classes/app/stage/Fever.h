@@ -18,7 +18,7 @@ public:
     // Starts a fever: writes the cooldown and run deadlines and flushes.
     // Returns whether the player wants the "ready again" notification
     // ("notificationSetting" is 0).
-    bool start(gv::KeyValueStore& store, int now);
+    bool start(gv::KeyValueStore& store, Second now);
 
     // What the one-second timer shows and changes.
     struct Tick {

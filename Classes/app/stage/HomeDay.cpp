@@ -1,5 +1,6 @@
 #include "app/stage/HomeDay.h"
 
+#include <climits>
 #include <ctime>
 
 #include "app/Progress.h"
@@ -28,18 +29,21 @@ bool claimBonusErrorCompensation(gv::KeyValueStore& store, std::int64_t previous
     return true;
 }
 
-HomeDay checkHomeDay(gv::KeyValueStore& store, int now) {
+HomeDay checkHomeDay(gv::KeyValueStore& store, Second now) {
     HomeDay day;
     const int previous = store.getInt(keys::kPreviousTime);
     day.compensation = claimBonusErrorCompensation(store, previous);
-    day.course = dayCourse(previous, now);
+    // Past 2038 the stored second stops at the last one an int holds, so no
+    // later day can be told from it: the day stays the one it was.
+    day.course = previous == INT_MAX && now >= INT_MAX ? DayCourse::SameDay
+                                                        : dayCourse(previous, now);
     day.arrival = homeArrival(store.getInt(keys::kHowtoIndexFlg), day.course,
                               store.getInt(keys::kFirstBonusFlg));
     if (day.arrival == HomeArrival::FirstVisitHint) store.setInt(keys::kHowtoIndexFlg, 1);
     if (day.arrival == HomeArrival::DailyBonus) store.setInt(keys::kFirstBonusFlg, 1);
     if (day.course == DayCourse::NewDay) {
         store.setInt(keys::kPrNumToday, 0);
-        store.setInt(keys::kPreviousTime, now);
+        store.setInt(keys::kPreviousTime, deadlines::storedSecond(now));
     }
     store.flush();
     day.promotionCharmCounts = deadlines::secondsLeft(store, keys::kPausePRTimeNum, now) >= 1 &&
@@ -48,7 +52,7 @@ HomeDay checkHomeDay(gv::KeyValueStore& store, int now) {
     return day;
 }
 
-bool promotionButtonShown(gv::KeyValueStore& store, int now) {
+bool promotionButtonShown(gv::KeyValueStore& store, Second now) {
     return deadlines::secondsLeft(store, keys::kPausePRTimeNum, now) <= 0 &&
            store.getInt(keys::kPrNumToday) < kPromotionsPerDay &&
            store.getInt(keys::kHintIndexFlg) == 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/DayChange.h"
+#include "app/Deadlines.h"
 #include "io/KeyValueStore.h"
 
 namespace glintvale::stage {
@@ -31,12 +32,12 @@ struct HomeDay {
 // Reads "previousTime" and the flags; writes the first-visit or bonus flag of
 // the arrival and, on a new day, resets "prNumToday" and moves "previousTime"
 // to now (only then: after a date moved backwards it waits for the real day).
-HomeDay checkHomeDay(gv::KeyValueStore& store, int now);
+HomeDay checkHomeDay(gv::KeyValueStore& store, Second now);
 
 inline constexpr int kPromotionsPerDay = 2;
 // The promotion button: no promotion running, fewer than two today, and the
 // first live (the tutorial) done.
-bool promotionButtonShown(gv::KeyValueStore& store, int now);
+bool promotionButtonShown(gv::KeyValueStore& store, Second now);
 
 // The offer button slides in only for Japanese players who still see ads.
 bool offerButtonSlides(const gv::KeyValueStore& store, const std::string& language);

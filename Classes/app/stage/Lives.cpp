@@ -13,7 +13,7 @@ constexpr float kCountdownScale = 0.32f;
 constexpr float kPenaltyScale = 0.24f;
 }  // namespace
 
-LifeRules lifeRules(gv::KeyValueStore& store, int now) {
+LifeRules lifeRules(gv::KeyValueStore& store, Second now) {
     LifeRules rules;
     if (deadlines::secondsLeft(store, keys::powerUp("1"), now) > 0) ++rules.maxLife;
     if (deadlines::secondsLeft(store, keys::powerUp("2"), now) > 0) ++rules.maxLife;
@@ -27,10 +27,13 @@ LifeState lifeState(gv::KeyValueStore& store, StageClock clock) {
     const int rest = deadlines::secondsLeft(store, keys::kLivePowerNum, clock.now);
     LifeState state;
     state.maxLife = rules.maxLife;
-    const int missing = rest + clock.penalty;
+    // Both can be most of an int (a clock reset to 1970 lags decades).
+    const Second missing = Second{rest} + clock.penalty;
     state.nowLife =
-        missing > 0 ? std::max(0, rules.lifeSeconds * rules.maxLife - missing) / rules.lifeSeconds
-                    : rules.maxLife;
+        missing > 0
+            ? static_cast<int>(std::max<Second>(0, rules.lifeSeconds * rules.maxLife - missing)) /
+                  rules.lifeSeconds
+            : rules.maxLife;
     state.canStart = state.nowLife > 0;
     state.lifeText = std::to_string(state.nowLife) + "/" + std::to_string(state.maxLife);
     if (clock.penalty > 0) {
@@ -50,8 +53,9 @@ LifeState lifeState(gv::KeyValueStore& store, StageClock clock) {
 bool spendLife(gv::KeyValueStore& store, StageClock clock) {
     if (!lifeState(store, clock).canStart) return false;
     const int lifeSeconds = lifeRules(store, clock.now).lifeSeconds;
-    deadlines::set(store, keys::kLivePowerNum, clock.now,
-                   deadlines::secondsLeft(store, keys::kLivePowerNum, clock.now) + lifeSeconds);
+    deadlines::set(
+        store, keys::kLivePowerNum, clock.now,
+        Second{deadlines::secondsLeft(store, keys::kLivePowerNum, clock.now)} + lifeSeconds);
     return true;
 }
 

@@ -19,7 +19,7 @@ struct LifeRules {
     int maxLife = kBaseLives;
     int lifeSeconds = kLifeSeconds;
 };
-LifeRules lifeRules(gv::KeyValueStore& store, int now);
+LifeRules lifeRules(gv::KeyValueStore& store, Second now);
 
 struct LifeState {
     int nowLife = 0;

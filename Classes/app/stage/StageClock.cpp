@@ -6,7 +6,7 @@
 namespace glintvale::stage {
 
 StageClock StageClock::current() {
-    return {static_cast<int>(gv::Clock::nowSeconds()), GameApp::shared()->getPenaltyTimeFunction()};
+    return {gv::Clock::nowSeconds(), GameApp::shared()->getPenaltyTimeFunction()};
 }
 
 }  // namespace glintvale::stage

@@ -8,7 +8,7 @@
 namespace glintvale::stage {
 
 struct StageClock {
-    int now = 0;
+    Second now = 0;
     int penalty = 0;
     // The wall clock and GameApp's penalty, as the screens read them.
     static StageClock current();

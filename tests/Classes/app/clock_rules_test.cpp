@@ -45,6 +45,20 @@ TEST_F(ClockRulesTest, CheckRecordsTheStartSecond) {
     EXPECT_TRUE(gv::message_box::shown().empty());
 }
 
+// Past 2038 the launch second no longer fits its int key: it is kept as the
+// last one that does, and a later launch is not taken for a clock set back.
+TEST_F(ClockRulesTest, AClockPast2038IsNotTakenForOneSetBack) {
+    store().setInt("startTime", kNow);
+    for (std::int64_t now : {std::int64_t{2'147'483'647} + 86400, std::int64_t{4'000'000'000}}) {
+        gv::Clock::setMicros(now * 1'000'000);
+        app_->saveStartTimeFunction();
+        EXPECT_EQ(store().getInt("startTime"), 2147483647);
+        EXPECT_EQ(store().getInt("penaltyTime"), 0);
+        EXPECT_EQ(app_->getPenaltyTimeFunction(), 0);
+    }
+    EXPECT_TRUE(gv::message_box::shown().empty());
+}
+
 TEST_F(ClockRulesTest, ClockSetBackStartsThePenaltyAndWarns) {
     store().setInt("startTime", kNow + 3600);
     app_->saveStartTimeFunction();

@@ -4,6 +4,7 @@
 
 #include "app/Deadlines.h"
 #include "app/StoreKeys.h"
+#include "app/stage/Fever.h"
 #include "app/stage/Lives.h"
 
 namespace glintvale {
@@ -60,6 +61,47 @@ TEST_F(DeadlinesTest, AStaleRecoveryDeadlineDoesNotComeBackAfterTheClockIsSetBac
     store.setInt(keys::kLivePowerNum, kNow + 180);
     EXPECT_EQ(stage::lifeState(store, {kNow + 200, 0}).lifeText, "3/3");
     EXPECT_EQ(stage::lifeState(store, {kNow + 100, 100}).lifeText, "1/3");
+}
+
+// The last second an int key holds: 2038-01-19 03:14:07 UTC.
+constexpr Second kLastStored = 2'147'483'647;
+
+TEST_F(DeadlinesTest, SecondsAreKeptAsTheIntKeysCanHoldThem) {
+    struct Case {
+        Second second;
+        int stored;
+    };
+    for (const Case& c : {Case{-5, 0}, Case{0, 0}, Case{kNow, kNow}, Case{kLastStored, 2147483647},
+                          Case{kLastStored + 1, 2147483647}, Case{Second{1} << 40, 2147483647}})
+        EXPECT_EQ(deadlines::storedSecond(c.second), c.stored) << c.second;
+}
+
+// Near and past 2038 the deadline a rule sets is kept as the last second; it
+// is over once that second has passed, and no sum overflows on the way.
+TEST_F(DeadlinesTest, DeadlinesAtTheEndOfTheIntSecondsEndThere) {
+    deadlines::set(store, keys::kFeverPowerNum, kLastStored - 100, 21600, 90);
+    EXPECT_EQ(store.getInt(keys::kFeverPowerNum), 2147483647);
+    EXPECT_EQ(deadlines::secondsLeft(store, keys::kFeverPowerNum, kLastStored - 100), 100);
+    EXPECT_EQ(deadlines::secondsLeft(store, keys::kFeverPowerNum, kLastStored + 86400), 0);
+    EXPECT_EQ(store.getInt(keys::kFeverPowerNum), 0);
+
+    deadlines::set(store, keys::kPausePRTimeNum, kLastStored + 86400, 10800);
+    EXPECT_EQ(store.getInt(keys::kPausePRTimeNum), 2147483647);
+    EXPECT_EQ(deadlines::secondsLeft(store, keys::kPausePRTimeNum, kLastStored + 86400), 0);
+}
+
+// A clock that fell back to 1970 (a flat battery) lags the start time by
+// decades: the penalty, the lives and the fever count it without overflowing.
+TEST_F(DeadlinesTest, AClockBackIn1970CostsEveryLifeAndTheFever) {
+    const Second reset = 100;
+    store.setInt(keys::kPenaltyTime, kNow);
+    store.setInt(keys::kLivePowerNum, kNow + 60);
+    store.setInt(keys::kFeverPowerNum, kNow + 3600);
+    const int penalty = deadlines::penaltySeconds(store, reset);
+    EXPECT_EQ(penalty, kNow - reset);
+    EXPECT_EQ(stage::lifeState(store, {reset, penalty}).lifeText, "0/3");
+    stage::Fever fever;
+    EXPECT_FALSE(fever.tick(store, {reset, penalty}).ready);
 }
 
 }  // namespace

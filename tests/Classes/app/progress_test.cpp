@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -125,6 +127,48 @@ INSTANTIATE_TEST_SUITE_P(Balances, PaymentTest,
                                            Payment{keys::kTotalPoint, 100, 100, true, 0},
                                            Payment{keys::kTotalStone, 4, 5, false, 4},
                                            Payment{keys::kTotalStone, 30, 5, true, 25}));
+
+// Values at the top of an int stay there rather than wrapping round.
+TEST_F(StoreTest, SumsPastTheLargestIntStayAtIt) {
+    store_.setInt(keys::kTotalPoint, INT_MAX - 5);
+    addBalance(store_, keys::kTotalPoint, 100);
+    EXPECT_EQ(store_.getInt(keys::kTotalPoint), INT_MAX);
+    EXPECT_TRUE(payBalance(store_, keys::kTotalPoint, 7));
+    EXPECT_EQ(store_.getInt(keys::kTotalPoint), INT_MAX - 7);
+
+    store_.setInt(keys::characterTotalExp(1), INT_MAX - 1);
+    store_.setInt(keys::characterSales(1), INT_MAX - 10);
+    store_.setInt(keys::goodsItemSales(1, "3"), INT_MAX);
+    saveExp(store_, {10, 20}, 1, 50);
+    recordGoodsSale(store_, 1, "3", 45);
+    EXPECT_EQ(store_.getInt(keys::characterTotalExp(1)), INT_MAX);
+    EXPECT_EQ(store_.getInt(keys::characterSales(1)), INT_MAX);
+    EXPECT_EQ(store_.getInt(keys::goodsItemSales(1, "3")), INT_MAX);
+}
+
+// Experience at the top of an int past the table's end pays every level it
+// covers at once; a level at the top of an int stays there.
+TEST(ExpGainLimitsTest, TheLargestValuesSaturate) {
+    struct Case {
+        const char* name;
+        LevelState before;
+        int amount;
+        LevelState after;
+    };
+    const ExpTable table{10, 20};
+    const Case cases[] = {
+        {"all the experience an int holds", {5, INT_MAX}, 10, {5 + 107374182, 17}},
+        {"the last level", {INT_MAX, 0}, 1000, {INT_MAX, 1000}},
+        {"the last level, full", {INT_MAX, INT_MAX}, 1000, {INT_MAX, INT_MAX}},
+        {"one level short of the last", {INT_MAX - 1, 15}, 10, {INT_MAX, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelState after = gainExp(table, c.before, c.amount);
+        EXPECT_EQ(after.level, c.after.level);
+        EXPECT_EQ(after.exp, c.after.exp);
+    }
+}
 
 TEST_F(StoreTest, EarningsNeverTakeABalanceBelowZero) {
     store_.setInt(keys::kTotalPoint, 200);
