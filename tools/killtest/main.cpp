@@ -9,10 +9,13 @@
 //
 // The setup script runs once, to the end, on a fresh folder; the session
 // script then runs until it is killed, a moment drawn evenly between the
-// earliest and the longest time after its start (0 and 800 ms unless given). The session must begin
-// by launching and expecting the home stage, so that each run also checks the start; a run that
-// fails before its kill is a failed start (its output is in kill-test.log beside the folder).
-// Prints what it found and exits non-zero on any fault.
+// earliest and the longest time after its start (0 and 800 ms unless
+// given). Each run plays a day after the one before, so the lives and the
+// fever a run spent are back for the next, and its launch is not taken for
+// a clock set back. The session must begin by launching and expecting the
+// home stage, so that each run also checks the start; a run that fails
+// before its kill is a failed start (its output is in kill-test.log beside
+// the folder). Prints what it found and exits non-zero on any fault.
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -24,9 +27,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +114,12 @@ pid_t startGame(const Options& o, const std::string& script, bool fresh, const s
     return rc == 0 ? pid : -1;
 }
 
+// `script`'s text after a line moving the clock `days` days on, in the file
+// `path`.
+void writeDayScript(const std::string& path, const std::string& script, int days) {
+    std::ofstream(path) << "clock +" << days * 86400LL << "\n" << script;
+}
+
 // Waits for `pid` at most `ms` milliseconds; its exit status, or nullopt
 // while it still runs.
 std::optional<int> waitFor(pid_t pid, int ms) {
@@ -175,13 +186,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::stringstream session;
+    session << std::ifstream(o.session).rdbuf();
+    const std::string run = o.dataDir.substr(0, o.dataDir.size() - 1) + "-run.play";
     const auto keys = watchedKeys();
     std::map<std::string, long long> highest = checkStore(store, keys).values;
     std::mt19937 random(o.seed);
     std::uniform_int_distribution<int> delay(o.earliestMs, o.longestMs);
     int kills = 0, runs = 0, corrupt = 0, wentBack = 0, failedStarts = 0;
     while (kills < o.kills) {
-        pid_t game = startGame(o, o.session, false, log);
+        writeDayScript(run, session.str(), runs + 1);
+        pid_t game = startGame(o, run, false, log);
         if (game < 0) {
             std::fprintf(stderr, "cannot start %s\n", o.game.c_str());
             return 1;
@@ -217,10 +232,7 @@ int main(int argc, char** argv) {
     }
     // The store the last kill left must take a whole start too.
     const std::string start = o.dataDir.substr(0, o.dataDir.size() - 1) + "-start.play";
-    if (FILE* f = std::fopen(start.c_str(), "w")) {
-        std::fputs("launch\nexpect screen CB_IndexScene\n", f);
-        std::fclose(f);
-    }
+    writeDayScript(start, "launch\nexpect screen CB_IndexScene\n", runs + 1);
     pid_t last = startGame(o, start, false, log);
     status = last > 0 ? waitFor(last, 60000) : std::nullopt;
     if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
