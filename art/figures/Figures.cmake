@@ -4,7 +4,7 @@
 # generator itself when CMake configures, and again whenever it changes.
 file(GLOB figure_sources CONFIGURE_DEPENDS ${GV_ART_DIR}/figures/*.py)
 list(APPEND figure_sources ${GV_ART_DIR}/chara/idols.py ${GV_ART_DIR}/common/svgpath.py
-  ${GV_ROOT}/Resources/hd/plist/png_name.plist)
+  ${GV_ROOT}/tables/png_name.tsv ${GV_ROOT}/tools/tablec/tablec.py)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${figure_sources})
 set(figure_svg_dir ${CMAKE_CURRENT_BINARY_DIR}/figures)
 

@@ -6,7 +6,7 @@ Groups (one build step each):
   bodies    hd/index_chara_body/character_<n>/body_<n>.sam, the shared pictures
             (index_chara_body/common/<k>.png) and every costume's pieces
             (index_chara_body/<costume>/<costume>_<k>.png), numbered by
-            Resources/hd/plist/png_name.plist
+            tables/png_name.tsv
   story     hd/story/character/<name>/<name>.sam and its pictures (look 1 "momoka",
             look 2 "momoka2", in the default costume)
   visitors  hd/index/index_sheet_chara.png (the audience sheet)
@@ -18,23 +18,24 @@ Usage: figures.py list GROUP            (the outputs, one path under hd/ a line)
 """
 import json
 import os
-import plistlib
 import sys
 
 sys.dont_write_bytecode = True  # the build runs this from the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "chara"))  # idols.py: the bible's colours
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "tablec"))  # rows.py: png_name.tsv
 
 import body  # noqa: E402
 import face  # noqa: E402
 import motion  # noqa: E402
+import rows  # noqa: E402
 import thumbnail  # noqa: E402
 import visitors  # noqa: E402
 from costumes import COSTUMES  # noqa: E402
 from rig import JOINTS, PROPS, side_sign  # noqa: E402
 
-PNG_NAME = os.path.join(HERE, "..", "..", "Resources", "hd", "plist", "png_name.plist")
+PNG_NAME = os.path.join(HERE, "..", "..", "tables", "png_name.tsv")
 STORY_NAMES = {1: "momoka", 2: "mio", 3: "rin", 4: "yuzuha", 5: "sumire"}
 STORY_SCALE = 2.6
 STORY_CENTRE = 74  # rig height (points) that sits on the story slot's position
@@ -57,12 +58,15 @@ FACE_PARTS = [("hair_back", -2, "hair_back", 255), ("head_skin", 0, "head", 255)
 
 
 def picture_numbers():
-    with open(PNG_NAME, "rb") as f:
-        table = {k[:-4]: int(v) for k, v in plistlib.load(f).items()}
+    faults = rows.Faults()
+    numbers, _ = rows.read_picture_numbers(PNG_NAME, faults)
+    if faults.lines:
+        sys.exit("\n".join(faults.lines))
+    table = {k[:-4]: n for k, n in numbers.items()}
     for piece in body.SHARED_PIECES:
-        assert table[piece] <= 23, f"png_name.plist: {piece} must be a common number"
+        assert table[piece] <= 23, f"png_name.tsv: {piece} must be a common number"
     for piece in body.COSTUME_PIECES:
-        assert table[piece] >= 24, f"png_name.plist: {piece} must be a costume number"
+        assert table[piece] >= 24, f"png_name.tsv: {piece} must be a costume number"
     return table
 
 

@@ -12,7 +12,6 @@ import plistlib
 import re
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 EASE = {"linear": lambda x: x, "in": lambda x: x * x, "out": lambda x: 1 - (1 - x) ** 2,
         "inout": lambda x: 2 * x * x if x < 0.5 else 1 - 2 * (1 - x) ** 2}
 
@@ -47,7 +46,7 @@ def draw_file(svg_dir, hd_dir, file, costume, section, t):
     doc = json.load(open(os.path.join(hd_dir, file)))
     numbers = {}
     if costume:
-        with open(os.path.join(HERE, "..", "..", "Resources", "hd", "plist", "png_name.plist"), "rb") as f:
+        with open(os.path.join(hd_dir, "plist", "png_name.plist"), "rb") as f:
             numbers = {k: int(v) for k, v in plistlib.load(f).items()}
     sec = doc["sections"][section]
     t = min(t, sec["length"])

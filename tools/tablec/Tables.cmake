@@ -1,0 +1,37 @@
+# The data tables: every file of tables/ compiled by tools/tablec/tablec.py
+# into the property list of the same name under hd/plist/, one build step per
+# table. A table checks the pictures and animations it names against the
+# runtime tree, so its step depends on those outputs (and on the tables it
+# reads); any fault stops the build with FILE:LINE and what is wrong.
+# Include this after every other asset rule (art/CMakeLists.txt).
+set(table_dir ${GV_ROOT}/tables)
+file(GLOB table_sources CONFIGURE_DEPENDS ${table_dir}/*.toml ${table_dir}/*.tsv)
+get_property(table_assets GLOBAL PROPERTY GV_ASSET_OUTPUTS)
+set(table_outputs)
+foreach(source ${table_sources})
+  get_filename_component(name ${source} NAME_WE)
+  # What each kind of table looks at besides its own source.
+  set(checked "^$")
+  set(reads)
+  if(name MATCHES "^stage_")
+    set(checked "/hd/(thumbnail/stage|index_bg)/")
+  elseif(name MATCHES "^costume_")
+    set(checked "/hd/(thumbnail/costume|index_chara_body)/")
+    set(reads ${table_dir}/png_name.tsv)
+  elseif(name MATCHES "^fukidashi_")
+    set(checked "/hd/index_chara_(body|face)/.*\\.sam$")
+  elseif(name STREQUAL "png_name")
+    set(checked "/hd/index_chara_body/common/")
+  endif()
+  set(assets ${table_assets})
+  list(FILTER assets INCLUDE REGEX "${checked}")
+  set(output ${GV_RESOURCE_DIR}/hd/plist/${name}.plist)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tablec.py ${source} ${output} ${GV_RESOURCE_DIR}
+    WORKING_DIRECTORY ${GV_ROOT}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tablec.py ${source} ${reads} ${assets}
+    COMMENT "Compiling the table ${name}"
+    VERBATIM)
+  list(APPEND table_outputs ${output})
+endforeach()
+set_property(GLOBAL APPEND PROPERTY GV_ASSET_OUTPUTS ${table_outputs})
