@@ -32,6 +32,7 @@ public:
                                  PictureResolver resolver = {}) {
         return createAutoreleased<AnimationNode>(path, id, listener, std::move(resolver));
     }
+    using Node::init;
     bool init(const std::string& path, int id, AnimationListener* listener,
               PictureResolver resolver);
 

@@ -42,6 +42,7 @@ Node* picture(const std::string& file, const Size& size, const Color4B& fallback
 // OK closes it.
 class MessageBoxLayer : public Layer {
 public:
+    using Layer::init;
     bool init(const std::string& text, const std::string& title);
     const MessageBoxInfo& info() const { return info_; }
     void dismiss();

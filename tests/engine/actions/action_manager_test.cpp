@@ -7,6 +7,7 @@ namespace {
 class Probe : public Node {
 public:
     static Probe* create(bool* destroyed) { return createAutoreleased<Probe>(destroyed); }
+    using Node::init;
     bool init(bool* destroyed) {
         destroyed_ = destroyed;
         return true;
