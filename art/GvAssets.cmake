@@ -96,3 +96,47 @@ function(gv_sound script name)
     VERBATIM)
   _gv_add_outputs(${mp3})
 endfunction()
+
+# gv_generated_art(SCRIPT <generator.py> GROUP <name> DEPENDS <sources>...
+#                  COMMENT <text> [SVGS_VAR <variable>])
+# Runs one group of a Python generator (see art/common/generator.py): its SVGs
+# render like any picture, to hd/<path>.png, and its other files are written
+# straight into hd/. The outputs are listed by the generator itself when CMake
+# configures, and again whenever one of DEPENDS (which include the script)
+# changes. SVGS_VAR names a variable that receives the SVG files it writes.
+function(gv_generated_art)
+  cmake_parse_arguments(GEN "" "SCRIPT;GROUP;COMMENT;SVGS_VAR" "DEPENDS" ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GEN_DEPENDS})
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${GEN_SCRIPT} list ${GEN_GROUP}
+    OUTPUT_VARIABLE listed RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${GEN_SCRIPT} could not list the ${GEN_GROUP} group")
+  endif()
+  get_filename_component(generator ${GEN_SCRIPT} NAME_WE)
+  set(svg_dir ${CMAKE_CURRENT_BINARY_DIR}/${generator})
+  string(REGEX REPLACE "\n$" "" listed "${listed}")
+  string(REPLACE "\n" ";" listed "${listed}")
+  set(svgs)
+  set(files)
+  foreach(path ${listed})
+    if(path MATCHES "\\.svg$")
+      list(APPEND svgs ${svg_dir}/${path})
+    else()
+      list(APPEND files ${GV_RESOURCE_DIR}/hd/${path})
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${svgs} ${files}
+    COMMAND ${Python3_EXECUTABLE} ${GEN_SCRIPT} ${GEN_GROUP} ${svg_dir} ${GV_RESOURCE_DIR}/hd
+    DEPENDS ${GEN_DEPENDS}
+    COMMENT "${GEN_COMMENT}"
+    VERBATIM)
+  foreach(svg ${svgs})
+    file(RELATIVE_PATH name ${svg_dir} ${svg})
+    string(REGEX REPLACE "\\.svg$" "" name ${name})
+    gv_picture(${svg} ${name})
+  endforeach()
+  _gv_add_outputs(${files})
+  if(GEN_SVGS_VAR)
+    set(${GEN_SVGS_VAR} ${svgs} PARENT_SCOPE)
+  endif()
+endfunction()

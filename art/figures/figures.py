@@ -16,7 +16,6 @@ Groups (one build step each):
 Usage: figures.py list GROUP            (the outputs, one path under hd/ a line)
        figures.py GROUP SVG_DIR HD_DIR  (SVGs under SVG_DIR, .sam files under HD_DIR)
 """
-import json
 import os
 import sys
 
@@ -25,8 +24,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "chara"))  # idols.py: the bible's colours
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "tablec"))  # rows.py: png_name.tsv
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
 
 import body  # noqa: E402
+import generator  # noqa: E402
 import face  # noqa: E402
 import motion  # noqa: E402
 import rows  # noqa: E402
@@ -258,31 +259,5 @@ def thumbnails():
 GROUPS = {"faces": faces, "bodies": bodies, "story": story, "visitors": audience, "thumbnails": thumbnails}
 
 
-def main(argv):
-    if len(argv) == 3 and argv[1] == "list":
-        svgs, sams = GROUPS[argv[2]]()
-        for path in sorted(svgs):
-            print(path + ".svg")
-        for path in sorted(sams):
-            print(path)
-        return 0
-    if len(argv) != 4 or argv[1] not in GROUPS:
-        print(__doc__, file=sys.stderr)
-        return 2
-    svg_dir, hd_dir = argv[2], argv[3]
-    svgs, sams = GROUPS[argv[1]]()
-    for path, text in svgs.items():
-        out = os.path.join(svg_dir, path + ".svg")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w") as f:
-            f.write(text)
-    for path, doc in sams.items():
-        out = os.path.join(hd_dir, path)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w") as f:
-            json.dump(doc, f, separators=(",", ":"))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(generator.run(sys.argv, GROUPS, __doc__))

@@ -63,14 +63,17 @@ TextureCache& TextureCache::instance() {
 
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    if (failed_.count(name)) return nullptr;
     std::string path = FileUtils::instance().fullPathForFilename(name);
     if (path.empty()) {
         logLine("picture not found: " + name);
+        failed_.insert(name);
         return nullptr;
     }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         logLine("picture unreadable: " + path + " (" + IMG_GetError() + ")");
+        failed_.insert(name);
         return nullptr;
     }
     Texture2D* texture = Texture2D::createFromSurface(surface);
@@ -91,9 +94,11 @@ Texture2D* TextureCache::textureForKey(const std::string& name) const {
 
 void TextureCache::removeTextureForKey(const std::string& name) {
     textures_.erase(name);
+    failed_.erase(name);
 }
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    failed_.clear();
 }
 
 void TextureCache::reloadAllTextures() {

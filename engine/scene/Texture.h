@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/Geometry.h"
@@ -42,10 +43,12 @@ class TextureCache {
 public:
     static TextureCache& instance();
     // The texture of a picture file (resolved through the search paths),
-    // loaded on first use; null (and one log line naming the file) when it
-    // is missing or unreadable.
+    // loaded on first use; null when it is missing or unreadable. Such a
+    // failure is logged once and remembered, so asking again (every frame,
+    // say) neither looks nor logs again until the name is removed.
     Texture2D* addImage(const std::string& name);
     Texture2D* textureForKey(const std::string& name) const;
+    // Also forgets a failure, so the next addImage looks again.
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
     // Re-uploads every cached texture from its file (after the renderer was
@@ -54,6 +57,7 @@ public:
 
 private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::set<std::string> failed_;
 };
 
 // A rectangle of a texture, in points.

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "anim/AnimationCache.h"
-#include "core/Log.h"
 #include "io/PropertyList.h"
 #include "support/EngineFixture.h"
+#include "support/LoadClean.h"
 
 namespace gv::testing {
 namespace {
@@ -65,18 +65,6 @@ protected:
             if (n <= 23) return "index_chara_body/common/" + std::to_string(n) + ".png";
             return "index_chara_body/" + name + "/" + name + "_" + std::to_string(n) + ".png";
         };
-    }
-
-    // Loads a file and checks that it read without a fault and shows every picture.
-    AnimationData* loadClean(const std::string& path, const PictureResolver& resolver = {}) {
-        clearLoggedLines();
-        AnimationData* data = AnimationCache::instance().load(path, resolver);
-        EXPECT_TRUE(data) << path;
-        if (!data) return nullptr;
-        for (const std::string& line : loggedLines()) ADD_FAILURE() << path << ": " << line;
-        for (const AnimationPicture& picture : data->pictures())
-            EXPECT_TRUE(picture.texture) << path << " shows nothing for " << picture.name;
-        return data;
     }
 
     ValueMap pictureNumbers;
