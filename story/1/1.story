@@ -354,7 +354,6 @@ momoka normal
      I've got a reason, you know.
 
 [join]
-> extra melonpan.png
 momoka
   ja わたしの町に、旅回りの歌の一座が
      来たことがあってね。
@@ -387,7 +386,6 @@ momoka happy
      That's when I decided.
      I wanted to stand where she stood.
 
-> extra delete
 -
   ja 桃花はいちご牛乳を飲みほして、
      ぷはっと息をついた。

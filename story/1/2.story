@@ -223,7 +223,9 @@ momoka laugh
      おへそは、あげないよ～♪
      そのかわり、メロンパンあげる～♪
   en Thunder, thunder, go away~♪
+
      Come back on a sunny day~♪
+
      Have some melon bread, okay~♪
 
 > stage rin_laugh yuzuha_laugh sumire_laugh

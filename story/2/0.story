@@ -61,6 +61,7 @@ mio normal
   * +3 澪の休みは、どこにあるの？ | Where are your days off?
 
 [1]
+> extra delete
 mio smile
   ja ありがとうございます。
      では、明日からこのとおりに。
@@ -76,6 +77,7 @@ mio normal
      If you don't mind.
 
 [2]
+> extra delete
 mio normal
   ja 計画は、細かいほど安心できますから。
      ……性分なんです。
@@ -84,6 +86,7 @@ mio normal
      ...It's just how I am.
 
 [3]
+> extra delete
 mio surprised
   ja ……え？
   en ...Pardon?
@@ -125,6 +128,7 @@ mio
      澪がボタンを押したとたん、
      コピー機が赤いランプを光らせた。
   en Beep. Beep. Beep.
+
      The moment Mio presses the button,
      the copier's red light starts flashing.
 

@@ -42,6 +42,7 @@ mio shy
   * +0 澪が持ってたほうがいいよ | You should keep it.
 
 [1]
+> extra delete
 mio smile
   ja ……はい。
      そうしてもらえると、思っていました。
@@ -49,6 +50,7 @@ mio smile
      I thought you might say that.
 
 [2]
+> extra delete
 mio smile
   ja ええ。
      波に何年も、みがかれてきたんですから。
@@ -56,6 +58,7 @@ mio smile
      The waves have been polishing it for years.
 
 [3]
+> extra delete
 mio normal
   ja いいえ。
      @name1さんに、持っていてほしいんです。

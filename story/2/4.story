@@ -25,6 +25,7 @@ mio smile
      a bundle of music paper,
      covered in notes and eraser smudges.
 
+> extra delete
 mio shy
   ja 曲を、書いているんです。
      五人のための曲を。
@@ -84,7 +85,7 @@ mio normal
      This is as far as I could get alone.
 
 [join]
-> extra delete  bg office_day.png  stage momoka_surprised mio_normal rin_surprised  bgm daily
+> bg office_day.png  stage momoka_surprised mio_normal rin_surprised  bgm daily
 full
   ja 次の日。
   en The next day.

@@ -93,6 +93,7 @@ rin determined
   en The cat hops down from the tank
      and rubs against Rin's ankles.
 
+> extra delete
 rin shy
   ja ……なんやねん、お前。
      ……しゃあないな。ほら。
@@ -160,7 +161,7 @@ rin laugh
   en Sumi calls it "Lord Whiskers."
      It doesn't answer to any of them.
 
-> extra delete  se phone
+> se phone
 -
   ja そのとき、凛のスマートフォンが鳴った。
      画面に、動画が一本届いている。

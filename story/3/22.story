@@ -29,11 +29,13 @@ rin shy
   * +0 三つ編み、ほどかないの？ | Aren't you taking it out?
 
 [1]
+> extra delete
 rin laugh
   ja 猫に言うんかい！
   en You're talking to the cat!?
 
 [2]
+> extra delete
 rin shy
   ja ……ほんまに？
      ……もう一回言うて。
@@ -41,6 +43,7 @@ rin shy
      ...Say it again.
 
 [3]
+> extra delete
 rin normal
   ja ……ほどかへん。
      ミナモの三つ編みやから。

@@ -40,7 +40,7 @@ struct Story {
     int chapters;
 };
 // The stories written so far.
-constexpr Story kStories[] = {{1, 51, 5}, {2, 42, 5}, {3, 48, 5}};
+constexpr Story kStories[] = {{1, 51, 5}, {2, 42, 5}, {3, 48, 5}, {4, 36, 5}};
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -254,6 +254,14 @@ TEST_F(StoryFiles, EveryTextFitsItsWindowAndEveryChoiceItsButton) {
                 auto* label =
                     gv::LabelTTF::create(text, "Helvetica", box.fontSize, gv::Size(box.width, 0));
                 EXPECT_LE(label->contentSize().height, box.height) << "step " << i << ": " << text;
+                // Japanese lines break where the writer broke them: none wraps.
+                // (English runs on and is wrapped by the window.)
+                std::istringstream lines(text);
+                for (std::string line; japanese && std::getline(lines, line);)
+                    EXPECT_LE(
+                        gv::LabelTTF::create(line, "Helvetica", box.fontSize)->contentSize().width,
+                        box.width)
+                        << "step " << i << " wraps: " << line;
                 for (const char* k : {"select_1_script", "select_2_script", "select_3_script"}) {
                     const std::string title = step[k].asString();
                     if (title.empty()) continue;

@@ -427,7 +427,7 @@ class Chapter:
             name = ""
         else:
             name = self.cast.get(step.speaker, ("", ""))[LANGS.index(lang)]
-        d = {"status": step.status, "name": name, "script": LINE_BREAK.join(text),
+        d = {"status": step.status, "name": name, "script": shown_text(lang, text),
              "script_format": "1" if step.speaker == FULL else "0"}
         for key in STEP_KEYS[4:]:
             d[key] = values.get(key, "")
@@ -439,6 +439,22 @@ class Chapter:
         for k in range(1, len(step.choices) + 1):
             d[f"select_{k}_love"] = str(step.choices[k - 1][1])
         return d
+
+
+def shown_text(lang, lines):
+    """Japanese breaks where the writer broke it, an empty line being an empty line. English runs
+    on: its lines join into one paragraph for the window to wrap, and an empty line starts a new
+    line."""
+    if lang != "en":
+        return LINE_BREAK.join(lines)
+    paragraphs, current = [], []
+    for line in lines + [""]:
+        if line:
+            current.append(line)
+        elif current:
+            paragraphs.append(" ".join(current))
+            current = []
+    return LINE_BREAK.join(paragraphs)
 
 
 def copy_state(state):

@@ -68,12 +68,14 @@ constexpr const char* kChapter =
     "\n"
     "     雨がやんだ。\n"
     "  en A little later.\n"
+    "\n"
+    "     The rain stopped.\n"
     "[join]\n"
-    "momoka happy\n"  // 30
+    "momoka happy\n"  // 32
     "  ja ふふ。\n"
     "  en Hehe.\n"
     "> stage  bg delete  bgm stop  extra delete\n"
-    "-\n"  // 34
+    "-\n"  // 36
     "  ja おしまい。\n"
     "  en The end.\n";
 
@@ -119,14 +121,14 @@ TEST_F(StoryCompilerTest, AChapterBecomesOneScriptPerLanguageWithEveryKeyOnEvery
     // "" where the step changes nothing: what is on screen stays.
     const std::vector<Expected> steps = {
         {"normal", "桃花", "Momoka", "おはよう。¥n今日も、がんばろうね。",
-         "Morning!¥nLet's do our best today.", "0", "momoka_smile", "room.png", "", "calm", "",
-         "0"},
+         "Morning! Let's do our best today.", "0", "momoka_smile", "room.png", "", "calm", "", "0"},
         {"select", "桃花", "Momoka", "どうする？", "What shall we do?", "0", "momoka_happy", "", "",
          "", "", "0"},
         {"1", "桃花", "Momoka", "やった！", "Yay!", "0", "momoka_smile", "", "", "", "", "0"},
         {"branch", "@name1", "@name2", "よし。", "Right.", "0", "", "", "", "", "", "0"},
-        {"2", "", "", "しばらくして。¥n¥n雨がやんだ。", "A little later.", "1", "", "", "", "",
-         "door", "1"},
+        // Japanese keeps its lines; English runs on, an empty line starting a new one.
+        {"2", "", "", "しばらくして。¥n¥n雨がやんだ。", "A little later.¥nThe rain stopped.", "1",
+         "", "", "", "", "door", "1"},
         // The branches left her smiling or happy: the join says which.
         {"normal", "桃花", "Momoka", "ふふ。", "Hehe.", "0", "momoka_happy", "", "", "", "", "0"},
         // No extra was shown, so there is none to remove.
