@@ -40,7 +40,7 @@ struct Story {
     int chapters;
 };
 // The stories written so far.
-constexpr Story kStories[] = {{1, 51, 5}, {2, 42, 5}, {3, 48, 5}, {4, 36, 5}};
+constexpr Story kStories[] = {{1, 51, 5}, {2, 42, 5}, {3, 48, 5}, {4, 36, 5}, {5, 45, 5}};
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
