@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/StoreKeys.h"
+#include "core/Log.h"
 
 namespace glintvale::deadlines {
 
@@ -25,6 +26,16 @@ int secondsLeft(gv::KeyValueStore& store, const std::string& key, Second now) {
         store.setInt(key, 0);
         store.flush();
     }
+    return 0;
+}
+
+int secondsLeftWithin(gv::KeyValueStore& store, const std::string& key, Second now, int longest) {
+    const Second rest = store.getInt(key) - now;
+    if (rest <= longest) return secondsLeft(store, key, now);
+    gv::logLine("store: \"" + key + "\" ends " + std::to_string(rest) +
+                " s from now, further ahead than it can be set; cleared");
+    store.setInt(key, 0);
+    store.flush();
     return 0;
 }
 

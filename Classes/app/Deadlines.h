@@ -34,6 +34,10 @@ void set(gv::KeyValueStore& store, const std::string& key, Second now, Second se
 // deadline is written back as 0 (and flushed), so a clock set back later does
 // not bring an old deadline back to life.
 int secondsLeft(gv::KeyValueStore& store, const std::string& key, Second now);
+// The same, for a deadline that never lies more than `longest` seconds ahead
+// when it is set: one further ahead is damage, logged and cleared like a
+// passed one.
+int secondsLeftWithin(gv::KeyValueStore& store, const std::string& key, Second now, int longest);
 
 // How far the clock still lags behind "penaltyTime", the second it was set
 // back from; 0 once it has caught up.

@@ -5,6 +5,7 @@
 #include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "app/goods/Floor.h"
+#include "app/shop/PowerUps.h"
 #include "core/Log.h"
 
 namespace glintvale::goods {
@@ -159,8 +160,8 @@ std::int64_t sellingSeconds(int timeSell, bool fast) {
 }
 
 PowerUps readPowerUps(gv::KeyValueStore& store, Second now) {
-    return {deadlines::secondsLeft(store, keys::powerUp(kFastMakingItem), now) > 0,
-            deadlines::secondsLeft(store, keys::powerUp(kFastSellingItem), now) > 0};
+    return {shop::secondsLeft(store, shop::powerup_id::kFastMaking, now) > 0,
+            shop::secondsLeft(store, shop::powerup_id::kFastSelling, now) > 0};
 }
 
 ShelfView evaluateShelf(gv::KeyValueStore& store, int shelf, const GoodsTables& tables,

@@ -20,10 +20,8 @@ inline constexpr int kShelfCount = 8;  // 0 … 7, four to a row
 inline constexpr int kShelfColumns = 4;
 inline constexpr int kMaxUnits = 3;
 inline constexpr int kShelfPriceStones = 5;
-// The making ("shop_item_1_5") and selling ("shop_item_1_6") power-ups are
-// three times faster while they run.
-inline constexpr const char* kFastMakingItem = "5";
-inline constexpr const char* kFastSellingItem = "6";
+// The making and selling power-ups (app/shop/PowerUps.h) are three times
+// faster while they run.
 inline constexpr float kPowerUpSpeed = 3;
 // A stored start time more than this far ahead of now cannot come from a
 // clock set back in earnest; it is taken as damage.

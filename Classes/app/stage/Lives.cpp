@@ -4,6 +4,7 @@
 
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
+#include "app/shop/PowerUps.h"
 
 namespace glintvale::stage {
 
@@ -15,9 +16,9 @@ constexpr float kPenaltyScale = 0.24f;
 
 LifeRules lifeRules(gv::KeyValueStore& store, Second now) {
     LifeRules rules;
-    if (deadlines::secondsLeft(store, keys::powerUp("1"), now) > 0) ++rules.maxLife;
-    if (deadlines::secondsLeft(store, keys::powerUp("2"), now) > 0) ++rules.maxLife;
-    if (deadlines::secondsLeft(store, keys::powerUp("3"), now) > 0)
+    if (shop::secondsLeft(store, shop::powerup_id::kExtraLife, now) > 0) ++rules.maxLife;
+    if (shop::secondsLeft(store, shop::powerup_id::kSecondLife, now) > 0) ++rules.maxLife;
+    if (shop::secondsLeft(store, shop::powerup_id::kQuickRecovery, now) > 0)
         rules.lifeSeconds = kFastLifeSeconds;
     return rules;
 }

@@ -2,6 +2,8 @@
 // left, and a passed one written back as 0 so a clock set back cannot revive it.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "app/Deadlines.h"
 #include "app/StoreKeys.h"
 #include "app/stage/Fever.h"
@@ -31,6 +33,7 @@ TEST_F(DeadlinesTest, ReadingGivesSecondsLeftAndClearsAPassedDeadline) {
         {"due this second", kNow, 0, kNow},
         {"a second ago", kNow - 1, 0, 0},
         {"negative", -50, 0, 0},
+        {"the most negative", INT_MIN, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +55,8 @@ TEST_F(DeadlinesTest, ThePenaltyIsTheLagBehindTheSecondTheClockWasSetBackFrom) {
     EXPECT_EQ(deadlines::penaltySeconds(store, kNow), 100);
     EXPECT_EQ(deadlines::penaltySeconds(store, kNow + 100), 0);
     EXPECT_EQ(deadlines::penaltySeconds(store, kNow + 500), 0);
+    store.setInt(keys::kPenaltyTime, INT_MIN);
+    EXPECT_EQ(deadlines::penaltySeconds(store, kNow), 0);
 }
 
 // Every life spent at kNow is back at kNow + 180; the player looks at kNow +
