@@ -17,10 +17,17 @@
 #include "CB_PRScene/CB_PRScene.h"
 #include "CB_ResetStoryScene/CB_ResetStoryScene.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
+#include "CB_ScrollCoinScene/CB_ScrollCoinScene.h"
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
+#include "CB_ScrollPaidScene/CB_ScrollPaidScene.h"
+#include "CB_ScrollPowerUpScene/CB_ScrollPowerUpScene.h"
 #include "CB_ScrollScene/CB_ScrollScene.h"
+#include "CB_ScrollSnsIconScene/CB_ScrollSnsIconScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
+#include "CB_ScrollWallpaperScene/CB_ScrollWallpaperScene.h"
 #include "CB_SettingScene/CB_SettingScene.h"
+#include "CB_ShopListScene/CB_ShopListScene.h"
+#include "CB_StoneShopScene/CB_StoneShopScene.h"
 #include "CB_StoryScene/CB_StoryScene.h"
 #include "app/Navigation.h"
 
@@ -40,7 +47,9 @@ void registerGameClasses() {
         CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
         CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
         CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader, CB_PRSceneLoader,
-        CB_StorySceneLoader, CB_ResetStorySceneLoader,
+        CB_StorySceneLoader, CB_ResetStorySceneLoader, CB_ScrollPowerUpSceneLoader,
+        CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader, CB_ShopListSceneLoader,
+        CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader, CB_ScrollPaidSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows

@@ -214,13 +214,14 @@ void ListScreen::btnTabCallback(gv::Ref* sender) {
 
 void ListScreen::setPanelPicture(const std::string& path, gv::Vec2 position,
                                  std::optional<gv::Size> size, gv::Size frameSize) {
-    if (!thumbNode_) return;
-    thumbNode_->removeChildByTag(kPanelPictureTag);
+    gv::Node* holder = thumbNode_ ? thumbNode_.get() : popupNode_.get();
+    if (!holder) return;
+    holder->removeChildByTag(kPanelPictureTag);
     gv::Sprite* picture = path.empty() ? gv::Sprite::create() : gv::Sprite::create(path);
     if (path.empty()) picture->setContentSize(frameSize);
     if (size) picture->setContentSize(*size);
     picture->setPosition(position);
-    thumbNode_->addChild(picture, 0, kPanelPictureTag);
+    holder->addChild(picture, 0, kPanelPictureTag);
 }
 
 void ListScreen::openPanel(PanelCase panelCase, const std::string& text) {

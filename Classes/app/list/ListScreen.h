@@ -95,8 +95,9 @@ protected:
     void showHintOnce(const char* flagKey, const std::string& messageKey);
 
     // --- the panel --------------------------------------------------------------
-    // The item's picture in "thumbNode" (or another holder): the one child
-    // with tag 1. An empty path leaves an empty frame of frameSize.
+    // The item's picture in "thumbNode" (in "popupNode" on a panel without
+    // one): the one child with tag 1. An empty path leaves an empty frame of
+    // frameSize.
     void setPanelPicture(const std::string& path, gv::Vec2 position, std::optional<gv::Size> size,
                          gv::Size frameSize);
     enum class PanelCase { Offer, Refuse, Notice };

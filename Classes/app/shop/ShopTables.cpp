@@ -59,9 +59,9 @@ std::vector<PowerUp> readPowerUps(const gv::Value& table, const std::string& lan
                               });
 }
 
-std::vector<ShopItem> readWallpapers(const gv::Value& table, const std::string& language,
-                                     const std::string& tableName, const char* pictureForm,
-                                     const list::FileExists& exists) {
+std::vector<ShopItem> readShopItems(const gv::Value& table, const std::string& language,
+                                    const std::string& tableName, const char* pictureForm,
+                                    const list::FileExists& exists) {
     return readTable<ShopItem>(
         table, tableName, [&](const std::string& key, const EntryReader& read) {
             ShopItem item = readShopItem(key, read, language);
@@ -84,16 +84,6 @@ std::vector<ShopItem> readIcons(const gv::Value& table, const std::string& langu
             }
             item.picture = pictureOfItem(read, kIconPicture, item.file, exists);
             item.savedPicture = pictureOfItem(read, kSavedIconPicture, item.file, exists);
-            return item;
-        });
-}
-
-std::vector<ShopItem> readCoinPacks(const gv::Value& table, const std::string& language,
-                                    const std::string& tableName, const list::FileExists& exists) {
-    return readTable<ShopItem>(
-        table, tableName, [&](const std::string& key, const EntryReader& read) {
-            ShopItem item = readShopItem(key, read, language);
-            item.picture = pictureOfItem(read, kCoinPackPicture, item.file, exists);
             return item;
         });
 }

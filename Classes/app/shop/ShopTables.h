@@ -50,17 +50,14 @@ struct ShopItem {
 // tableName names the file in the log; rows in numeric key order.
 std::vector<PowerUp> readPowerUps(const gv::Value& table, const std::string& language,
                                   const std::string& tableName);
-// Wallpapers with the picture of the list that shows them (kWallpaperPicture
-// or kPaidWallpaperPicture).
-std::vector<ShopItem> readWallpapers(const gv::Value& table, const std::string& language,
-                                     const std::string& tableName, const char* pictureForm,
-                                     const list::FileExists& exists = list::resourceExists);
+// Wallpapers and coin packs, with the picture of the list that shows them
+// (kWallpaperPicture, kPaidWallpaperPicture or kCoinPackPicture). A coin
+// pack's "stone" is what it costs, its "coin" what it gives.
+std::vector<ShopItem> readShopItems(const gv::Value& table, const std::string& language,
+                                    const std::string& tableName, const char* pictureForm,
+                                    const list::FileExists& exists = list::resourceExists);
 std::vector<ShopItem> readIcons(const gv::Value& table, const std::string& language,
                                 const std::string& tableName,
                                 const list::FileExists& exists = list::resourceExists);
-// Coin packs: "stone" is what a pack costs, "coin" what it gives.
-std::vector<ShopItem> readCoinPacks(const gv::Value& table, const std::string& language,
-                                    const std::string& tableName,
-                                    const list::FileExists& exists = list::resourceExists);
 
 }  // namespace glintvale::shop

@@ -4,7 +4,7 @@
 
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
-#include "ListFixture.h"
+#include "support/ListFixture.h"
 
 namespace glintvale {
 namespace {

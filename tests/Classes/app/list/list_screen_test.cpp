@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CB_ScrollScene/CB_ScrollScene.h"
-#include "ListFixture.h"
+#include "support/ListFixture.h"
 
 namespace glintvale {
 namespace {

@@ -133,9 +133,9 @@ TEST_F(ShopTablesTest, EachWallpaperListNamesItsOwnPicture) {
     wallpaper["file"] = "1_1";
     const gv::Value table(gv::ValueMap{{"1", wallpaper}});
     const auto any = [](const std::string&) { return true; };
-    EXPECT_EQ(readWallpapers(table, "en", "t", kWallpaperPicture, any)[0].picture,
+    EXPECT_EQ(readShopItems(table, "en", "t", kWallpaperPicture, any)[0].picture,
               "thumbnail/wallpaper/1_1.png");
-    EXPECT_EQ(readWallpapers(table, "en", "t", kPaidWallpaperPicture, any)[0].picture,
+    EXPECT_EQ(readShopItems(table, "en", "t", kPaidWallpaperPicture, any)[0].picture,
               "scroll_wallpaper_thumb_1_1.png");
 }
 
@@ -177,7 +177,7 @@ TEST_F(GameShopTablesTest, WallpapersAndIconsHaveTheirPicturesAndNeverShareAnId)
     for (const char* language : {"ja", "en"}) {
         for (const char* form : {kWallpaperPicture, kPaidWallpaperPicture})
             for (const ShopItem& w :
-                 readWallpapers(table(kWallpaperTable), language, kWallpaperTable, form)) {
+                 readShopItems(table(kWallpaperTable), language, kWallpaperTable, form)) {
                 EXPECT_TRUE(w.forSale()) << w.key;
                 EXPECT_FALSE(w.picture.empty()) << w.key;
                 wallpaperKeys.insert(w.key);
@@ -190,7 +190,8 @@ TEST_F(GameShopTablesTest, WallpapersAndIconsHaveTheirPicturesAndNeverShareAnId)
             EXPECT_EQ(wallpaperKeys.count(i.key), 0u) << "shop_item_2_" << i.key << " is shared";
             iconFiles.insert(i.file);
         }
-        for (const ShopItem& pack : readCoinPacks(table(kCoinTable), language, kCoinTable)) {
+        for (const ShopItem& pack :
+             readShopItems(table(kCoinTable), language, kCoinTable, kCoinPackPicture)) {
             EXPECT_TRUE(pack.forSale()) << pack.key;
             EXPECT_GT(*pack.price.stone, 0) << pack.key;
             EXPECT_FALSE(pack.picture.empty()) << pack.key;

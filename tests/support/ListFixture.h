@@ -1,6 +1,6 @@
 // The list screens on a running scene with the game's classes, a fresh store
-// and small stage and costume tables of the test's own, found before the
-// game's: rows whose numbers the tests choose.
+// and small tables of the test's own, found before the game's: rows whose
+// numbers the tests choose.
 #pragma once
 
 #include <filesystem>
@@ -43,24 +43,40 @@ protected:
     // "plist/<name>_<idol>.plist" with rows "1", "2", … (ids 0, 1, … for costumes).
     void writeTable(const std::string& name, int idol, const std::vector<Row>& rows,
                     const std::string& extra = "") {
-        std::ofstream out(tables_ / "plist" / (name + "_" + std::to_string(idol) + ".plist"));
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
+        std::string entries;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
-            out << "<key>" << i + 1 << "</key><dict>"
-                << "<key>name</key><dict><key>en</key><string>Item " << i + 1
-                << "</string><key>ja</key><string>品 " << i + 1 << "</string></dict>"
-                << "<key>description</key><dict><key>en</key><string>About " << i + 1
-                << "</string><key>ja</key><string>説明</string></dict>"
-                << "<key>coin</key><string>" << r.coin << "</string>"
-                << "<key>level</key><string>" << r.level << "</string>"
-                << "<key>file</key><string>" << r.file << "</string>"
-                << "<key>open</key><" << (r.open ? "true" : "false") << "/>"
-                << "<key>max_visitor</key><string>" << 30 + i << "</string>"
-                << "<key>charm</key><string>" << 5 * i << "</string>"
-                << "<key>id</key><integer>" << i << "</integer></dict>\n";
+            const std::string n = std::to_string(i + 1);
+            entries += "<key>" + n + "</key><dict>" + names("Item " + n, "品 " + n, "About " + n) +
+                       field("coin", r.coin) + field("level", r.level) + field("file", r.file) +
+                       "<key>open</key><" + (r.open ? "true" : "false") + "/>" +
+                       field("max_visitor", 30 + static_cast<int>(i)) +
+                       field("charm", 5 * static_cast<int>(i)) + "<key>id</key><integer>" +
+                       std::to_string(i) + "</integer></dict>\n";
         }
-        out << extra << "</dict></plist>\n";
+        writePlist("plist/" + name + "_" + std::to_string(idol) + ".plist", entries + extra);
+    }
+    // A table file of the test's own under that name ("plist/shop_sns.plist"),
+    // the dictionary's entries given as they are written.
+    void writePlist(const std::string& fileName, const std::string& entries) {
+        std::ofstream out(tables_ / fileName);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+            << entries << "</dict></plist>\n";
+    }
+    // Entry fields as a table file writes them.
+    static std::string field(const std::string& key, const std::string& text) {
+        return "<key>" + key + "</key><string>" + text + "</string>";
+    }
+    static std::string field(const std::string& key, int number) {
+        return field(key, std::to_string(number));
+    }
+    // The name in both languages, and the English description.
+    static std::string names(const std::string& en, const std::string& ja,
+                             const std::string& about) {
+        return "<key>name</key><dict><key>en</key><string>" + en +
+               "</string><key>ja</key><string>" + ja +
+               "</string></dict><key>description</key><dict><key>en</key><string>" + about +
+               "</string><key>ja</key><string>説明</string></dict>";
     }
 
     // A new running scene in place of the last one (the last screen leaves).

@@ -1,0 +1,230 @@
+// The shop lists on tables of the test's own: what a row shows for each kind
+// of price, the panel's cases with their charges (and none when refused), a
+// broken entry that is not sold, missing pictures left as empty frames, and
+// the group's icon refused in the group's name.
+#include <gtest/gtest.h>
+
+#include "CB_ScrollPowerUpScene/CB_ScrollPowerUpScene.h"
+#include "CB_ScrollSnsIconScene/CB_ScrollSnsIconScene.h"
+#include "CB_ScrollWallpaperScene/CB_ScrollWallpaperScene.h"
+#include "support/ListFixture.h"
+
+namespace glintvale {
+namespace {
+
+using testing::Right;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+class ShopListsTest : public testing::ListFixture {
+protected:
+    void SetUp() override {
+        ListFixture::SetUp();
+        gv::Clock::useScripted(kNow * 1'000'000);
+    }
+    void TearDown() override {
+        gv::Clock::useSystem();
+        ListFixture::TearDown();
+    }
+    static std::string powerUp(int id, const std::string& coin, const std::string& stone,
+                               const std::string& time) {
+        return "<key>" + std::to_string(id) + "</key><dict>" +
+               names("Boost " + std::to_string(id), "ブースト", "About it") + field("coin", coin) +
+               field("stone", stone) + field("time", time) + "</dict>\n";
+    }
+    static std::string item(int id, int coin, int stone, const std::string& file,
+                            const std::string& more = "") {
+        return "<key>" + std::to_string(id) + "</key><dict>" +
+               names("Item " + std::to_string(id), "品", "About it") + field("coin", coin) +
+               field("stone", stone) + field("file", file) + more + "</dict>\n";
+    }
+    static std::string icon(int id, int coin, int stone, const std::string& file, int level,
+                            int idol) {
+        return item(id, coin, stone, file, field("level", level) + field("character", idol));
+    }
+    static gv::Texture2D* lineOf(const MyTableViewCell& cell) {
+        return cell.getLineSprite()->texture();
+    }
+    template <class T>
+    static T* label(gv::Node* screen, const char* name) {
+        return dynamic_cast<T*>(find(screen, name));
+    }
+    void openRow(ListScreen& list, int row) {
+        tapRow(list, row);
+        frames(30);  // the panel grows in
+    }
+    void press(gv::Node* screen, const char* button) {
+        gv::Node* node = find(screen, button);
+        ASSERT_TRUE(node && node->isVisible()) << button;
+        tap(centreOf(node));
+        frames();
+    }
+};
+
+TEST_F(ShopListsTest, PowerUpRowsShowTheirPriceAndDurationOrThatTheyRun) {
+    writePlist("plist/shop_powerup.plist",
+               powerUp(1, "800", "0", "3600") + powerUp(2, "0", "3", "10800") +
+                   powerUp(7, "100", "5", "600") + powerUp(8, "0", "10", "0"));
+    store().setInt("shop_item_1_2", static_cast<int>(kNow) + 90);
+    auto* list = show<CB_ScrollPowerUpScene>("CB_ScrollPowerUpScene");
+    struct Case {
+        int row;
+        const char* price;
+        const char* duration;
+        const char* frame;
+        Right right;
+    };
+    const Case cases[] = {
+        {0, "800", "1h", "common_scroll_table_line_5.png", Right::Price},
+        {1, "3", "3h", "common_scroll_table_line_6.png", Right::Caption},
+        {2, "5", "10min", "common_scroll_table_line_6.png", Right::Price},  // the stones
+        {3, "10", "", "common_scroll_table_line_3.png", Right::Price},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        MyTableViewCell* cell = list->cellAtRow(c.row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getDetail1String(), c.price);
+        EXPECT_EQ(cell->getDetail2String(), c.duration);
+        EXPECT_EQ(lineOf(*cell), picture(c.frame));
+        EXPECT_EQ(right(*cell), c.right);
+        EXPECT_EQ(cell->getDetailString(), "Active");
+    }
+    // The permanent one's price stands alone in the middle of its frame; the
+    // timed ones' on the upper of two lines.
+    EXPECT_FLOAT_EQ(list->cellAtRow(3)->getDetail1Label()->position().y, 35 + 2.5f);
+    EXPECT_FLOAT_EQ(list->cellAtRow(0)->getDetail1Label()->position().y, 35 + 13);
+}
+
+TEST_F(ShopListsTest, BothPricesAreNeededAndBothCharged) {
+    writePlist("plist/shop_powerup.plist", powerUp(7, "100", "5", "600"));
+    store().setInt("totalPoint", 100);
+    store().setInt("totalStone", 4);
+    auto* list = show<CB_ScrollPowerUpScene>("CB_ScrollPowerUpScene");
+    openRow(*list, 0);
+    EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(), "Not enough stones yet.");
+    EXPECT_EQ(label<gv::LabelBMFont>(list, "subNum1Text")->string(), "5");
+    press(list, "btnOk");
+    EXPECT_EQ(store().getInt("totalStone"), 4);
+    EXPECT_EQ(store().getInt("shop_item_1_7"), 0);
+
+    store().setInt("totalStone", 5);
+    openRow(*list, 0);
+    EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(), "Buy this power-up?");
+    press(list, "btnYes");
+    EXPECT_EQ(store().getInt("totalPoint"), 0);
+    EXPECT_EQ(store().getInt("totalStone"), 0);
+    EXPECT_EQ(store().getInt("shop_item_1_7"), kNow + 600);
+    EXPECT_EQ(right(*list->cellAtRow(0)), Right::Caption);
+}
+
+TEST_F(ShopListsTest, APermanentItemOnceBoughtSaysSoWithoutATimeLine) {
+    writePlist("plist/shop_powerup.plist", powerUp(8, "0", "10", "0"));
+    store().setInt("totalStone", 10);
+    auto* list = show<CB_ScrollPowerUpScene>("CB_ScrollPowerUpScene");
+    openRow(*list, 0);
+    EXPECT_FALSE(find(list, "timeNode")->isVisible());
+    press(list, "btnYes");
+    EXPECT_EQ(store().getInt("shop_item_1_8"), 1);
+    EXPECT_EQ(store().getInt("totalStone"), 0);
+    openRow(*list, 0);
+    EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(), "This power-up is already active.");
+    EXPECT_FALSE(find(list, "timeNode")->isVisible());
+    EXPECT_FALSE(find(list, "btnYes")->isVisible());
+    EXPECT_FALSE(list->isCountingDown());
+}
+
+TEST_F(ShopListsTest, ABrokenEntryIsRefusedAndNothingIsCharged) {
+    writePlist("plist/shop_powerup.plist",
+               powerUp(1, "lots", "0", "3600") + powerUp(2, "800", "0", "-60"));
+    store().setInt("totalPoint", 5000);
+    auto* list = show<CB_ScrollPowerUpScene>("CB_ScrollPowerUpScene");
+    EXPECT_TRUE(logged("plist/shop_powerup.plist: entry \"1\": \"coin\" is not a number"));
+    EXPECT_TRUE(logged("plist/shop_powerup.plist: entry \"2\": \"time\" is not a number"));
+    EXPECT_EQ(list->cellAtRow(0)->getDetail1String(), "-");
+    for (int row : {0, 1}) {
+        openRow(*list, row);
+        EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(),
+                  "This one can't be bought right now.");
+        EXPECT_FALSE(find(list, "btnYes")->isVisible());
+        press(list, "btnOk");
+    }
+    EXPECT_EQ(store().getInt("totalPoint"), 5000);
+    EXPECT_EQ(store().getInt("shop_item_1_1"), 0);
+    EXPECT_EQ(store().getInt("shop_item_1_2"), 0);
+}
+
+TEST_F(ShopListsTest, TheGroupsIconIsRefusedInTheGroupsName) {
+    writePlist("plist/shop_sns.plist", icon(111, 5000, 0, "100", 5, 100));
+    store().setInt("character_100_level", 3);  // shown as 4
+    store().setInt("totalPoint", 5000);
+    auto* list = show<CB_ScrollSnsIconScene>("CB_ScrollSnsIconScene");
+    openRow(*list, 0);
+    EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(),
+              "The group's level is not high enough yet.");
+    press(list, "btnOk");
+    EXPECT_EQ(store().getInt("totalPoint"), 5000);
+    // At the group's level 5 it is for sale.
+    store().setInt("character_100_level", 4);
+    openRow(*list, 0);
+    EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(), "Buy this icon?");
+}
+
+TEST_F(ShopListsTest, AnIconRowReusedForAStonePricedIconShowsOneNumber) {
+    std::string entries;
+    for (int i = 1; i <= 12; ++i) entries += icon(100 + i, 1000, 0, "1_1", 3, 1);
+    entries += icon(113, 0, 5, "1_2", 3, 1);
+    writePlist("plist/shop_sns.plist", entries);
+    auto* list = show<CB_ScrollSnsIconScene>("CB_ScrollSnsIconScene");
+    MyTableViewCell* first = list->cellAtRow(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getDetail2String(), "1000");
+    EXPECT_EQ(lineOf(*first), picture("common_scroll_table_line_1.png"));
+    list->table()->setContentOffset(list->table()->maxContentOffset());
+    MyTableViewCell* last = list->cellAtRow(12);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getDetail1String(), "5");
+    EXPECT_EQ(last->getDetail2String(), "");
+    EXPECT_FLOAT_EQ(last->getDetail1Label()->position().y, 42.5f + 2.5f);
+    EXPECT_EQ(lineOf(*last), picture("common_scroll_table_line_3.png"));
+    EXPECT_EQ(last->getImageSprite()->texture(), picture("common_thumb_lock_3.png"));
+}
+
+TEST_F(ShopListsTest, AMissingPictureIsLoggedAndLeavesAnEmptyFrame) {
+    writePlist("plist/shop_wallpaper.plist",
+               item(1, 0, 10, "1_1") + item(2, 3000, 0, "no_such_file"));
+    writePlist("plist/shop_sns.plist", icon(101, 1000, 0, "no_such_file", 1, 1));
+    store().setInt("shop_item_2_101", 1);
+    auto* wallpapers = show<CB_ScrollWallpaperScene>("CB_ScrollWallpaperScene");
+    EXPECT_TRUE(
+        logged("plist/shop_wallpaper.plist: entry \"2\": picture "
+               "\"thumbnail/wallpaper/no_such_file.png\" is missing"));
+    // A stone-priced wallpaper shows its stones, in the row and the panel.
+    MyTableViewCell* stones = wallpapers->cellAtRow(0);
+    EXPECT_EQ(stones->getDetail1String(), "10");
+    EXPECT_EQ(lineOf(*stones), picture("common_scroll_table_line_3.png"));
+    EXPECT_EQ(stones->getImageSprite()->texture(), picture("thumbnail/wallpaper/1_1.png"));
+    MyTableViewCell* missing = wallpapers->cellAtRow(1);
+    EXPECT_EQ(missing->getImageSprite()->texture(), nullptr);
+    EXPECT_EQ(missing->getImageSprite()->contentSize(), gv::Size(54, 96));
+    openRow(*wallpapers, 1);
+    gv::Node* panelPicture = find(wallpapers, "popupNode")->getChildByTag(1);
+    ASSERT_NE(panelPicture, nullptr);
+    EXPECT_EQ(panelPicture->contentSize(), gv::Size(54, 96));
+
+    freshScene();
+    auto* icons = show<CB_ScrollSnsIconScene>("CB_ScrollSnsIconScene");
+    EXPECT_TRUE(
+        logged("plist/shop_sns.plist: entry \"101\": picture "
+               "\"download/sns/sns_no_such_file.png\" is missing"));
+    MyTableViewCell* owned = icons->cellAtRow(0);
+    EXPECT_EQ(owned->getImageSprite()->texture(), nullptr);
+    EXPECT_EQ(owned->getImageSprite()->contentSize(), gv::Size(64, 64));
+    // Nothing to save: no message and no command.
+    tapRow(*icons, 0);
+    EXPECT_TRUE(gv::message_box::shown().empty());
+    EXPECT_FALSE(sent("savePhoto@download/sns/sns_no_such_file.png"));
+}
+
+}  // namespace
+}  // namespace glintvale
