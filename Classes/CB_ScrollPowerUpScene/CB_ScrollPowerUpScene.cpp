@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kCountdown = "countdown";
 constexpr const char* kCaptionButton = "common_btn_brown_off.png";
 
-int now() {
-    return static_cast<int>(gv::Clock::nowSeconds());
+Second now() {
+    return gv::Clock::nowSeconds();
 }
 
 // The frame behind the price: coins or stones, with the duration's line for
@@ -112,7 +112,7 @@ void CB_ScrollPowerUpScene::confirmPurchase() {
     if (tappedRow_ < 0 || tappedRow_ >= rowCount()) return;
     const shop::PowerUp& powerUp = powerUps_[static_cast<std::size_t>(tappedRow_)];
     auto& store = gv::KeyValueStore::shared();
-    const int second = now();
+    const Second second = now();
     // Only an offered panel has a confirm button, but a power-up is never
     // paid for twice.
     if (!powerUp.forSale() || shop::heldValue(store, powerUp, second) != 0) return;
