@@ -39,8 +39,9 @@ struct Story {
     int fullLove;
     int chapters;
 };
-// The stories written so far.
-constexpr Story kStories[] = {{1, 51, 5}, {2, 42, 5}, {3, 48, 5}, {4, 36, 5}, {5, 45, 5}};
+constexpr Story kStories[] = {{1, 51, 5}, {2, 42, 5}, {3, 48, 5},
+                              {4, 36, 5}, {5, 45, 5}, {idols::kGroup, 3, 3}};
+static_assert(std::size(kStories) == idols::kEntries.size());
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
