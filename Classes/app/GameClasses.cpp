@@ -29,6 +29,7 @@
 #include "CB_ShopListScene/CB_ShopListScene.h"
 #include "CB_StoneShopScene/CB_StoneShopScene.h"
 #include "CB_StoryScene/CB_StoryScene.h"
+#include "CB_StoryTopScene/CB_StoryTopScene.h"
 #include "app/Navigation.h"
 
 namespace glintvale {
@@ -47,9 +48,10 @@ void registerGameClasses() {
         CB_CharacterListSceneLoader, CB_CharacterInfoSceneLoader, CB_ScrollSceneLoader,
         CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
         CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader, CB_PRSceneLoader,
-        CB_StorySceneLoader, CB_ResetStorySceneLoader, CB_ScrollPowerUpSceneLoader,
-        CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader, CB_ShopListSceneLoader,
-        CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader, CB_ScrollPaidSceneLoader,
+        CB_StorySceneLoader, CB_StoryTopSceneLoader, CB_ResetStorySceneLoader,
+        CB_ScrollPowerUpSceneLoader, CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader,
+        CB_ShopListSceneLoader, CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader,
+        CB_ScrollPaidSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows

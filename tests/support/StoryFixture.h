@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Director.h"
 #include "io/FileUtils.h"
 #include "support/WindowFixture.h"
 
@@ -29,6 +30,29 @@ protected:
                 .string()};
         for (const auto& path : files.searchPaths()) paths.push_back(path);
         files.setSearchPaths(paths);
+    }
+    // The screen shown now, once any fade to it is over.
+    template <class T>
+    static T* shown() {
+        return dynamic_cast<T*>(gv::Director::screenOf(gv::Director::instance().runningScene()));
+    }
+    // Shows a screen as the menu bar or a screen's button does, and lets it settle.
+    template <class T>
+    T* show(const std::string& className) {
+        showScreen(className, ScreenMove::Replace, 0, {}, nullptr, false);
+        frames(3);
+        return shown<T>();
+    }
+    // The first child of that class: a bar or a window the screen added.
+    template <class T>
+    static T* childOf(gv::Node* screen) {
+        for (const auto& child : screen->children())
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        return nullptr;
+    }
+    template <class T>
+    static T* member(gv::Node* screen, const std::string& name) {
+        return dynamic_cast<T*>(find(screen, name));
     }
 };
 

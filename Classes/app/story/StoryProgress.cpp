@@ -46,20 +46,10 @@ std::string chapterToOffer(const std::string& storedKey, int percent) {
 }
 
 GateCheck checkGate(const Chapter& chapter, bool bought, int coins, int storedLevel) {
-    if (chapter.open || bought) return {Gate::Read};
-    GateCheck check;
-    check.levelShort = storedLevel < chapter.level - 1;
-    check.coinsShort = coins < chapter.coin;
-    check.gate = check.levelShort || check.coinsShort ? Gate::Refused : Gate::Buy;
-    return check;
-}
-
-std::string refusalText(const GateCheck& check, const std::string& levelText,
-                        const std::string& coinText) {
-    if (check.levelShort && check.coinsShort) return levelText + "\n" + coinText;
-    if (check.levelShort) return levelText;
-    if (check.coinsShort) return coinText;
-    return "";
+    if (chapter.open || bought) return {Gate::Read, {}};
+    const list::PurchaseCheck purchase =
+        list::checkPurchase(coins, chapter.coin, storedLevel, chapter.level);
+    return {purchase.possible() ? Gate::Buy : Gate::Refused, purchase};
 }
 
 void unlockChapter(gv::KeyValueStore& store, int idol) {

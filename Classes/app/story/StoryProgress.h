@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/list/ListRules.h"
 #include "app/story/StoryList.h"
 #include "io/KeyValueStore.h"
 
@@ -36,19 +37,14 @@ std::string chapterToOffer(const std::string& storedKey, int percent);
 enum class Gate {
     Read,     // open, or already paid for: the chapter starts at once
     Buy,      // the purchase window asks; Yes pays the price
-    Refused,  // the window explains; nothing can be paid
+    Refused,  // the window explains (list::refusalText); nothing can be paid
 };
 struct GateCheck {
     Gate gate = Gate::Refused;
-    bool levelShort = false;
-    bool coinsShort = false;
+    list::PurchaseCheck purchase;  // what is short, when it is refused
 };
 // storedLevel is the store's (zero-based); the chapter's level is as shown.
 GateCheck checkGate(const Chapter& chapter, bool bought, int coins, int storedLevel);
-// The refused window's text: the level message first, then the coins one,
-// one a line; empty when nothing is short.
-std::string refusalText(const GateCheck& check, const std::string& levelText,
-                        const std::string& coinText);
 
 // The chapter is paid for (or open) and about to be read: the payment flag.
 void unlockChapter(gv::KeyValueStore& store, int idol);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
+#include "io/FileUtils.h"
 #include "support/BarsFixture.h"
 
 namespace glintvale {
@@ -31,6 +32,7 @@ TEST_F(BarsTest, TheMenuBarMarksItsSectionByDisablingIt) {
 TEST_F(BarsTest, ASectionWhoseScreenIsMissingKeepsItsButton) {
     auto* bar = CB_GlobalMenuNode::addTo(screen_.get());
     ASSERT_NE(bar, nullptr);
+    gv::FileUtils::instance().setSearchPaths({});  // no screen's layout can be found now
     auto* story = find<gv::MenuItem>(bar, "btnStory");
     bar->btnStoryCallback(story);
     EXPECT_TRUE(story->isEnabled());

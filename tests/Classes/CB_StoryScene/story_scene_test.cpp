@@ -27,16 +27,6 @@ protected:
         frames();
         return screen;
     }
-    template <class T>
-    T* member(gv::Node* screen, const std::string& name) {
-        return dynamic_cast<T*>(find(screen, name));
-    }
-    template <class T>
-    static T* child(gv::Node* screen) {
-        for (const auto& c : screen->children())
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
-    }
     // Waits out the text's fade, then taps beside the choices.
     void readOn(int taps = 1) {
         for (int i = 0; i < taps; ++i) {
@@ -56,8 +46,8 @@ TEST_F(StorySceneTest, TheBarsSitAtTheEdgesAboveTheStory) {
     auto* screen = open(1, "0", "1");
     ASSERT_TRUE(screen);
     EXPECT_TRUE(sent("gaView@story"));
-    auto* header = child<CB_GlobalHeaderNode>(screen);
-    auto* menuBar = child<CB_GlobalMenuNode>(screen);
+    auto* header = childOf<CB_GlobalHeaderNode>(screen);
+    auto* menuBar = childOf<CB_GlobalMenuNode>(screen);
     ASSERT_TRUE(header);
     ASSERT_TRUE(menuBar);
     EXPECT_FLOAT_EQ(header->position().y, 524);

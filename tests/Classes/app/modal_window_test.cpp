@@ -85,7 +85,7 @@ TEST_F(WindowCoverTest, PromotionButtonAnswersAboveTheCoverAndKeepsTheWindowOpen
 TEST_F(WindowCoverTest, MissionRewardShowsAndStoresItsCoins) {
     store().setInt("totalPoint", 120);
     auto* window = cover(read<CB_GetItemWindowNode>("CB_GetItemWindowNode"));
-    window->initFunction(500, 0, "window/scroll_coin_thumb_1.png", 1);
+    window->initFunction(500, 0, "scroll_coin_thumb_1.png", 1);
     EXPECT_EQ(store().getInt("totalPoint"), 620);
     EXPECT_EQ(store().getInt("totalStone"), 0);
     EXPECT_EQ(dynamic_cast<gv::LabelBMFont*>(find(window, "presentText"))->string(), "500");
@@ -102,7 +102,7 @@ TEST_F(WindowCoverTest, MissionRewardShowsAndStoresItsCoins) {
 
 TEST_F(WindowCoverTest, StoryRewardAddsStonesAfterItsLongerDelay) {
     auto* window = cover(read<CB_GetItemWindowNode>("CB_GetItemWindowNode"));
-    window->initFunction(5, 1, "window/scroll_stone_thumb_1.png", 0);
+    window->initFunction(5, 1, "scroll_stone_thumb_1.png", 0);
     EXPECT_EQ(store().getInt("totalStone"), 5);
     EXPECT_EQ(dynamic_cast<gv::LabelTTF*>(find(window, "infoText"))->string(),
               app_->LocalizedString("index_getitem_get_story", "?"));

@@ -92,15 +92,9 @@ TEST(StoryGates, LevelAndCoinsAgainstTheChapter) {
         chapter.level = c.level;
         const GateCheck check = checkGate(chapter, c.bought, c.coins, c.storedLevel);
         EXPECT_EQ(check.gate, c.gate);
-        EXPECT_EQ(check.levelShort, c.levelShort);
-        EXPECT_EQ(check.coinsShort, c.coinsShort);
+        EXPECT_EQ(check.purchase.levelShort, c.levelShort);
+        EXPECT_EQ(check.purchase.coinsShort, c.coinsShort);
     }
-}
-
-TEST(StoryGates, TheRefusalNamesTheLevelFirst) {
-    EXPECT_EQ(refusalText({Gate::Refused, true, true}, "level", "coins"), "level\ncoins");
-    EXPECT_EQ(refusalText({Gate::Refused, true, false}, "level", "coins"), "level");
-    EXPECT_EQ(refusalText({Gate::Refused, false, true}, "level", "coins"), "coins");
 }
 
 using StoryProgressTest = StoreTest;
