@@ -24,6 +24,7 @@
 #include "CB_ScrollScene/CB_ScrollScene.h"
 #include "CB_ScrollSnsIconScene/CB_ScrollSnsIconScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
+#include "CB_ScrollStoryArchiveScene/CB_ScrollStoryArchiveScene.h"
 #include "CB_ScrollWallpaperScene/CB_ScrollWallpaperScene.h"
 #include "CB_SettingScene/CB_SettingScene.h"
 #include "CB_ShopListScene/CB_ShopListScene.h"
@@ -49,9 +50,9 @@ void registerGameClasses() {
         CB_ScrollStageSceneLoader, CB_ScrollCostumeSceneLoader, CB_SettingSceneLoader,
         CB_HowtoListSceneLoader, CB_HowtoSceneLoader, CB_ContactSceneLoader, CB_PRSceneLoader,
         CB_StorySceneLoader, CB_StoryTopSceneLoader, CB_ResetStorySceneLoader,
-        CB_ScrollPowerUpSceneLoader, CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader,
-        CB_ShopListSceneLoader, CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader,
-        CB_ScrollPaidSceneLoader,
+        CB_ScrollStoryArchiveSceneLoader, CB_ScrollPowerUpSceneLoader,
+        CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader, CB_ShopListSceneLoader,
+        CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader, CB_ScrollPaidSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows

@@ -5,7 +5,8 @@ Every figure is assembled from the same parts on one body rig, so the five share
 proportions; what tells them apart is hair, eyes, pose and costume colours, all
 taken from the character bible (docs/idols.md).
 
-Usage: chara.py OUT_DIR   (writes chara_full_<n>_<k>.svg and chara_icon_<n>_<k>.svg)
+Usage: chara.py OUT_DIR   (writes chara_full_<n>_<k>.svg, chara_icon_<n>_<k>.svg and
+                           chara_face_<n>.svg, the round face of the story archive's rows)
 """
 import math
 import os
@@ -729,6 +730,32 @@ def icon_svg(idol, look):
             f"</svg>\n")
 
 
+FACE_ICON = 44  # the archive row's face, in points
+
+
+def face_icon_svg(idol):
+    c = draw_idol(f"f{idol['no']}_", idol, 1)
+    inner = "\n".join(c.body)
+    r = FACE_ICON / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{FACE_ICON}" height="{FACE_ICON}" viewBox="0 0 {FACE_ICON} {FACE_ICON}">\n'
+            f'<defs>{"".join(c.defs)}<clipPath id="round"><circle cx="{r}" cy="{r}" r="{r - 2}"/></clipPath></defs>\n'
+            f'<circle cx="{r}" cy="{r}" r="{r - 2}" fill="{idol["light"]}"/>\n'
+            f'<g clip-path="url(#round)"><g transform="translate({r},{r + 2}) scale(0.34) translate(-110,-64)">{inner}</g></g>\n'
+            f'<circle cx="{r}" cy="{r}" r="{r - 2}" fill="none" stroke="{idol["colour"]}" stroke-width="2.5"/>\n'
+            f"</svg>\n")
+
+
+def group_face_icon_svg():
+    # the group's list icon, made round and small
+    inner = group_icon_svg().split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    r = FACE_ICON / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{FACE_ICON}" height="{FACE_ICON}" viewBox="0 0 {FACE_ICON} {FACE_ICON}">\n'
+            f'<defs><clipPath id="round"><circle cx="{r}" cy="{r}" r="{r - 2}"/></clipPath></defs>\n'
+            f'<g clip-path="url(#round)"><g transform="translate({r},{r}) scale(0.62) translate(-40,-40)">{inner}</g></g>\n'
+            f'<circle cx="{r}" cy="{r}" r="{r - 2}" fill="none" stroke="{CREAM}" stroke-width="1"/>\n'
+            f"</svg>\n")
+
+
 # the line-up, left to right, with each idol's height (cm) setting her scale
 LINEUP = [2, 3, 1, 4, 5]
 
@@ -792,8 +819,10 @@ def main():
         for look in (1, 2):
             files[f"chara_full_{idol['no']}_{look}.svg"] = full_svg(idol, look)
             files[f"chara_icon_{idol['no']}_{look}.svg"] = icon_svg(idol, look)
+        files[f"chara_face_{idol['no']}.svg"] = face_icon_svg(idol)
     files["chara_full_100_1.svg"] = group_svg()
     files["chara_icon_100_1.svg"] = group_icon_svg()
+    files["chara_face_100.svg"] = group_face_icon_svg()
     for name, text in files.items():
         path = os.path.join(out_dir, name)
         with open(path, "w", encoding="utf-8") as f:
