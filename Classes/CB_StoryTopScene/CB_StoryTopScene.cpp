@@ -146,7 +146,9 @@ void CB_StoryTopScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     currentKey_ = story::chapterToOffer(storedKey, percent);
 
     setText(clearText_.get(), text("story_clear_text"));
-    setText(nextCaption_.get(), text("story_next_caption"));
+    // A cleared story offers its ending again, not a next chapter.
+    setText(nextCaption_.get(),
+            text(clearedFlag_ ? "story_cleared_caption" : "story_next_caption"));
     setText(clearNumText_.get(), std::to_string(kv.getInt(keys::characterClear(characterNo_))));
     showChapterFunction();
     for (gv::MenuItemImage* hidden : {btnRanking_.get(), btnAchivement_.get(), btnReload_.get()})

@@ -61,6 +61,7 @@ TEST_F(StoryTopTest, ANewStoryStartsAtChapterZeroWithTheHint) {
     EXPECT_EQ(text(top, "subNum1Text"), "-");
     EXPECT_EQ(text(top, "subNum2Text"), "-");
     EXPECT_EQ(text(top, "btnContinue"), "Read");
+    EXPECT_EQ(text(top, "nextCaption"), localized("story_next_caption"));
     EXPECT_TRUE(visible(top, "btnContinue"));
     EXPECT_FALSE(visible(top, "btnEnding"));
     EXPECT_FALSE(visible(top, "btnRestart"));
@@ -232,6 +233,7 @@ TEST_F(StoryTopTest, TheEndingButtonReadsTheEndingAgain) {
     auto* top = openTop();
     ASSERT_TRUE(top);
     EXPECT_EQ(top->currentKey(), "21");
+    EXPECT_EQ(text(top, "nextCaption"), localized("story_cleared_caption"));
     press(top, "btnEnding");
     frames(40);
     auto* ending = shown<CB_StoryScene>();
