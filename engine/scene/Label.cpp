@@ -170,35 +170,52 @@ void LabelTTF::updateTexture() {
         widths.push_back(static_cast<int>(measure(line)));
         textWidth = std::max(textWidth, widths.back());
     }
+    // Some faces draw descenders below the descent they declare ("g" and "y"
+    // of the bundled one go three pixels lower at 28 px); the rendered lines
+    // are as tall as their glyphs, and a box sized by the text keeps that room.
+    std::vector<SDL_Surface*> rendered;
+    int overhang = 0;
+    for (const auto& line : lines) {
+        SDL_Surface* glyphs = line.empty()
+                                  ? nullptr
+                                  : TTF_RenderUTF8_Blended(font, text::encodeUtf8(line).c_str(),
+                                                           {255, 255, 255, 255});
+        if (glyphs) overhang = std::max(overhang, glyphs->h - TTF_FontHeight(font));
+        rendered.push_back(glyphs);
+    }
+    auto freeRendered = [&rendered] {
+        for (SDL_Surface* glyphs : rendered) SDL_FreeSurface(glyphs);
+    };
     int lineSkip = TTF_FontLineSkip(font);
     int textHeight = static_cast<int>(lines.size() - 1) * lineSkip + TTF_FontHeight(font);
     int boxWidth =
         dimensions_.width > 0 ? static_cast<int>(std::ceil(dimensions_.width * scale)) : textWidth;
     int boxHeight = dimensions_.height > 0 ? static_cast<int>(std::ceil(dimensions_.height * scale))
-                                           : textHeight;
+                                           : textHeight + overhang;
     setTextureRect(Rect(0, 0, boxWidth / scale, boxHeight / scale));
-    if (boxWidth <= 0 || boxHeight <= 0) return;  // only line breaks: nothing to draw
-
     SDL_Surface* canvas =
-        SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!canvas) return;
+        boxWidth > 0 && boxHeight > 0  // only line breaks: nothing to draw
+            ? SDL_CreateRGBSurfaceWithFormat(0, boxWidth, boxHeight, 32, SDL_PIXELFORMAT_ARGB8888)
+            : nullptr;
+    if (!canvas) {
+        freeRendered();
+        return;
+    }
     // Transparent white, so blending white glyphs keeps their edges white.
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     float vFactor = vAlign_ == TextVAlignment::Top      ? 0.f
                     : vAlign_ == TextVAlignment::Center ? 0.5f
                                                         : 1.f;
-    int top = static_cast<int>(std::lround((boxHeight - textHeight) * vFactor));
+    int free = dimensions_.height > 0 ? boxHeight - textHeight : 0;
+    int top = static_cast<int>(std::lround(free * vFactor));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        SDL_Surface* glyphs =
-            TTF_RenderUTF8_Blended(font, text::encodeUtf8(lines[i]).c_str(), {255, 255, 255, 255});
-        if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+        if (!rendered[i]) continue;
+        SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_BLEND);
         SDL_Rect at{static_cast<int>(std::lround((boxWidth - widths[i]) * alignFactor(hAlign_))),
                     top + static_cast<int>(i) * lineSkip, 0, 0};
-        SDL_BlitSurface(glyphs, nullptr, canvas, &at);
-        SDL_FreeSurface(glyphs);
+        SDL_BlitSurface(rendered[i], nullptr, canvas, &at);
     }
+    freeRendered();
     texture_ = Texture2D::createFromSurface(canvas);  // null without a renderer; the size stands
     SDL_FreeSurface(canvas);
 }

@@ -1,8 +1,9 @@
 #include <cmath>
+#include <string>
 
-#include "support/TextFixture.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
+#include "support/TextFixture.h"
 
 namespace gv::testing {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(LabelTTFTest, GlyphsTakeTheNodeColour) {
     EXPECT_LT(centre.b, 40);
     SDL_Rect lit = litBounds(shot.get());
     EXPECT_GT(lit.w, 60);  // a glyph about 60 points, 120 pixels wide
+}
+
+// The bundled face draws "g" below the descent it declares. A label sized by
+// its text shows as much of the glyph as a box with room to spare does.
+TEST_F(LabelTTFTest, DescendersAreNotCut) {
+    LabelTTF::setDefaultFontFile(std::string(GV_TEST_RESOURCES) + "/fonts/ipagp.ttf");
+    auto inkHeight = [this](LabelTTF* label) {
+        label->setColor({255, 0, 0});
+        label->setPosition(160, 240);
+        Scene* scene = Scene::create();
+        scene->addChild(label);
+        SurfacePtr shot = renderAndRead(scene);
+        return shot ? litBounds(shot.get()).h : 0;
+    };
+    int roomy = inkHeight(LabelTTF::create("g", "Helvetica", 60, Size(100, 150),
+                                           TextHAlignment::Center, TextVAlignment::Center));
+    int sized = inkHeight(LabelTTF::create("g", "Helvetica", 60));
+    LabelTTF::setDefaultFontFile("");
+    EXPECT_GT(roomy, 60);
+    EXPECT_EQ(sized, roomy);
 }
 
 struct AlignCase {
