@@ -15,7 +15,8 @@ The marks file (art/howto/howto_<topic>.json) lists the pages in order:
   ]}
 
 Marks name nodes by their layout names ("index": N takes the N-th match,
-topmost first); "swipe" takes points of the 320 x 480 layout (origin bottom
+topmost first), or take a box [x, y, w, h] of the 320 x 480 layout (origin
+bottom left) where no node is named, such as a list's row; "swipe" takes points of the 320 x 480 layout (origin bottom
 left). A name missing from the boxes stops the build with its page and name,
 so the pictures never point at something the game no longer shows.
 """
@@ -70,6 +71,11 @@ class Shot:
 
     def box(self, mark, key):
         name = mark[key]
+        if isinstance(name, list):  # [x, y, w, h] of the layout, y at the bottom
+            x, y, w, h = name
+            left, bottom = self.point((x, y))
+            right, top = self.point((x + w, y + h))
+            return [min(left, right), min(top, bottom), abs(right - left), abs(bottom - top)]
         index = mark.get("index", 1)
         found = self.nodes.get(name, [])
         if len(found) < index:
