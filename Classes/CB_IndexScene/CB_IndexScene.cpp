@@ -185,8 +185,7 @@ void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
 
 void CB_IndexScene::placeOfferButton() {
     const gv::Size design = gv::Director::instance().winSize();
-    const std::string picture =
-        "index/index_btn_more_" + GameApp::shared()->LocalizedCountry() + ".png";
+    const std::string picture = "index_btn_more_" + GameApp::shared()->LocalizedCountry() + ".png";
     btnCpi_ = gv::MenuItemImage::create(picture, picture, "",
                                         [this](gv::Ref* sender) { btnCpiCallback(sender); });
     auto* menu = gv::Menu::create();

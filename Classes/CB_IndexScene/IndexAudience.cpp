@@ -9,7 +9,6 @@
 #include "audio/AudioEngine.h"
 #include "core/Director.h"
 #include "core/Random48.h"
-#include "io/FileUtils.h"
 #include "io/KeyValueStore.h"
 
 namespace glintvale {
@@ -20,14 +19,6 @@ constexpr float kSheetCell = 64;
 constexpr float kHeartSize = 32;
 constexpr int kLevelUpTag = 3;
 
-// The visitor sheet, in the picture group or at the top of the tree.
-std::string visitorSheet() {
-    const gv::FileUtils& files = gv::FileUtils::instance();
-    for (const char* name : {"index/index_sheet_chara.png", "index_sheet_chara.png"})
-        if (files.isFileExist(files.fullPathForFilename(name))) return name;
-    return "index_sheet_chara.png";
-}
-
 float heartFlightSeconds(gv::Vec2 from, float wait) {
     return (from - gv::Vec2(0, 480)).length() / 240 * 0.6f + wait;
 }
@@ -36,7 +27,7 @@ float heartFlightSeconds(gv::Vec2 from, float wait) {
 void CB_IndexScene::setVisitorFunction(int mode) {
     const stage::StageEntry& entry = lineUp_.stage;
     if (!visitorBatch_) {
-        visitorBatch_ = gv::SpriteBatchNode::create(visitorSheet());
+        visitorBatch_ = gv::SpriteBatchNode::create("index_sheet_chara.png");
         heartBatch_ = gv::SpriteBatchNode::create("index_visitor_heart.png");
         if (visitorNode_) visitorNode_->addChild(visitorBatch_.get());
         if (heartNode_) {

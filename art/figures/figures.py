@@ -9,7 +9,7 @@ Groups (one build step each):
             tables/png_name.tsv
   story     hd/story/character/<name>/<name>.sam and its pictures (look 1 "momoka",
             look 2 "momoka2", in the default costume)
-  visitors  hd/index/index_sheet_chara.png (the audience sheet)
+  visitors  hd/index_sheet_chara.png (the visitor sheet)
   thumbnails hd/thumbnail/costume/<costume>.png: each costume on its idol, for
             the costume list
 
@@ -218,7 +218,7 @@ def story():
 
 
 def audience():
-    return {"index/index_sheet_chara": visitors.sheet()}, {}
+    return {"index_sheet_chara": visitors.sheet()}, {}
 
 
 # The costume thumbnails: 70 x 100 points, the idol standing at rest with her

@@ -1,7 +1,10 @@
-"""The audience sheet: 27 fans seen from behind, 8 to a row of 64-point cells.
+"""The visitor sheet: 27 fans seen from behind, 8 to a row of 64-point cells.
 
 Each fan differs in hair, shirt and the colour of the light stick held up for
-the stage; the sheet is one picture and the home stage cuts cells out of it.
+the stage; the sheet is one picture, and the home stage cuts cells 0 … 26 out
+of it. Cells 27 … 53 are the same fans a step later, the stick swung to the
+other side and the body a little up: the goods floor alternates the two as
+they walk in.
 """
 from svg import blob, darker, ellipse, stroke
 
@@ -11,10 +14,15 @@ SHIRTS = ["#F4A6C0", "#9FD4F2", "#A6E4C8", "#FFE08A", "#C8B4F2", "#F6C29A", "#FF
 LIGHTS = ["#FF8FB8", "#7EC8F0", "#7FDCB4", "#FFD866", "#B9A0F0"]
 
 
-def fan(i):
+FANS = 27
+
+
+def fan(i, step=False):
     hair, shirt = HAIR[(i * 4) % 9], SHIRTS[(i * 7 + 2) % 9]
     light = LIGHTS[i % 5]
     side = 1 if i % 2 else -1
+    if step:
+        side = -side
     e = [blob([(-20, 64), (-19, 50), (-11, 41), (11, 41), (19, 50), (20, 64)], shirt, darker(shirt, 0.8), 1.4)]
     # the arm up with the light stick
     e.append(stroke([(side * 13, 46), (side * 19, 30), (side * 21, 18)], darker(shirt, 0.8), 7))
@@ -35,10 +43,12 @@ def fan(i):
 
 def sheet():
     parts = []
-    for i in range(27):
-        x, y = (i % 8) * CELL + CELL / 2, (i // 8) * CELL
+    for cell in range(2 * FANS):
+        i, step = cell % FANS, cell >= FANS
+        x, y = (cell % 8) * CELL + CELL / 2, (cell // 8) * CELL - (2 if step else 0)
         # smaller than the cell and standing on its floor: the stage shows
         # each fan at twice the grid's cell, so they overlap like a crowd
-        parts.append(f'<g transform="translate({x} {y + CELL * 0.3}) scale(0.7)">' + "".join(fan(i)) + "</g>")
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{8 * CELL}" height="{4 * CELL}" '
-            f'viewBox="0 0 {8 * CELL} {4 * CELL}">\n' + "\n".join(parts) + "\n</svg>\n")
+        parts.append(f'<g transform="translate({x} {y + CELL * 0.3}) scale(0.7)">' + "".join(fan(i, step)) + "</g>")
+    rows = (2 * FANS + 7) // 8
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{8 * CELL}" height="{rows * CELL}" '
+            f'viewBox="0 0 {8 * CELL} {rows * CELL}">\n' + "\n".join(parts) + "\n</svg>\n")
