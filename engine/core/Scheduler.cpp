@@ -25,7 +25,7 @@ void Scheduler::unscheduleAll(const void* target) {
             if (t.target == target) t.removed = true;
     if (!updating_) std::erase_if(timers_, [](const Timer& t) { return t.removed; });
     std::erase_if(added_, [](const Timer& t) { return t.removed; });
-    std::erase(paused_, target);
+    paused_.erase(target);
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
@@ -36,15 +36,15 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    if (!isTargetPaused(target)) paused_.push_back(target);
+    paused_.insert(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    std::erase(paused_, target);
+    paused_.erase(target);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(paused_.begin(), paused_.end(), target) != paused_.end();
+    return paused_.contains(target);
 }
 
 void Scheduler::update(float dt) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace gv {
@@ -43,7 +44,8 @@ private:
     };
     std::vector<Timer> timers_;
     std::vector<Timer> added_;
-    std::vector<const void*> paused_;
+    // Every node that leaves the running scene is paused, so this is large.
+    std::unordered_set<const void*> paused_;
     bool updating_ = false;
 };
 

@@ -69,6 +69,26 @@ void Node::removeAllChildren(bool cleanup) {
     }
 }
 
+void Node::removeChildrenIf(const std::function<bool(const Node*)>& leaves, bool cleanup) {
+    std::vector<RefPtr<Node>> leaving;
+    auto kept = children_.begin();
+    for (auto& child : children_) {
+        if (leaves(child.get()))
+            leaving.push_back(std::move(child));
+        else
+            *kept++ = std::move(child);
+    }
+    children_.erase(kept, children_.end());
+    for (auto& child : leaving) {
+        if (running_) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        child->parent_ = nullptr;
+    }
+}
+
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->parent_ != this) return;
     child->zOrder_ = zOrder;

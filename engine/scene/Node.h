@@ -32,6 +32,10 @@ public:
     void removeFromParent(bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
+    // Removes every child `leaves` says yes to, in one pass over the
+    // children: a pile of thousands costs one look at each, not one search
+    // per child removed.
+    void removeChildrenIf(const std::function<bool(const Node*)>& leaves, bool cleanup = true);
     void reorderChild(Node* child, int zOrder);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;  // direct children only

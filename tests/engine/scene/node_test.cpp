@@ -133,5 +133,33 @@ TEST_F(NodeTest, TimersRunWhileTheNodeIsInTheRunningScene) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(NodeTest, ChildrenLeaveTogetherAndTheRestKeepTheirOrder) {
+    RefPtr<Scene> scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    frames(1);
+    RefPtr<Node> parent = Node::create();
+    scene->addChild(parent);
+    std::vector<RefPtr<Node>> kids;
+    int ticks = 0;
+    for (int i = 0; i < 6; ++i) {
+        kids.emplace_back(Node::create());
+        kids.back()->setTag(i);
+        parent->addChild(kids.back().get());
+        kids.back()->schedule(
+            "tick", [&](float) { ++ticks; }, 0);
+    }
+    parent->removeChildrenIf([](const Node* child) { return child->tag() % 2 == 1; });
+    ASSERT_EQ(parent->children().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(parent->children()[i]->tag(), 2 * static_cast<int>(i));
+    for (int i : {1, 3, 5}) {
+        EXPECT_EQ(kids[static_cast<std::size_t>(i)]->parent(), nullptr);
+        EXPECT_FALSE(kids[static_cast<std::size_t>(i)]->isRunning());
+        EXPECT_FALSE(kids[static_cast<std::size_t>(i)]->isScheduled("tick"));  // cleaned up
+    }
+    frames(1);
+    EXPECT_EQ(ticks, 3);
+}
+
 }  // namespace
 }  // namespace gv
