@@ -9,12 +9,14 @@
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
+#include "CB_GoodsScene/CB_GoodsScene.h"
 #include "CB_HowtoListScene/CB_HowtoListScene.h"
 #include "CB_HowtoScene/CB_HowtoScene.h"
 #include "CB_IndexScene/CB_IndexScene.h"
 #include "CB_NameScene/CB_NameScene.h"
 #include "CB_OpeningScene/CB_OpeningScene.h"
 #include "CB_PRScene/CB_PRScene.h"
+#include "CB_ResetGoodsScene/CB_ResetGoodsScene.h"
 #include "CB_ResetStoryScene/CB_ResetStoryScene.h"
 #include "CB_ResumeScene/CB_ResumeScene.h"
 #include "CB_ScrollCoinScene/CB_ScrollCoinScene.h"
@@ -53,6 +55,7 @@ void registerGameClasses() {
         CB_ScrollStoryArchiveSceneLoader, CB_ScrollPowerUpSceneLoader,
         CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader, CB_ShopListSceneLoader,
         CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader, CB_ScrollPaidSceneLoader,
+        CB_GoodsSceneLoader, CB_ResetGoodsSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
 #include "app/DesignResolution.h"
+#include "io/FileUtils.h"
 #include "support/WindowFixture.h"
 
 namespace glintvale {
@@ -102,11 +106,17 @@ TEST_F(TitleBarTest, LeftModesPickTheirPicture) {
     }
 }
 
-TEST_F(TitleBarTest, BackToAScreenNotBuiltYetStaysAndFreesTheButton) {
+TEST_F(TitleBarTest, BackToAScreenThatCannotBeBuiltStaysAndFreesTheButton) {
+    // A damaged goods floor layout, found before the game's own.
+    const std::filesystem::path layouts = dir_ / "layouts";
+    std::filesystem::create_directories(layouts);
+    std::ofstream(layouts / "CB_GoodsScene.ccbi") << "{ not a layout";
+    auto& files = gv::FileUtils::instance();
+    files.setSearchPaths({std::filesystem::relative(layouts, files.resourceRoot()).string(), "hd"});
     CB_GlobalTitleNode* title = bar(4, 0);
     auto* left = dynamic_cast<gv::MenuItem*>(find(title, "btnLeft"));
     title->btnLeftCallback(left);
-    EXPECT_TRUE(logged("CB_GoodsScene is not part of the game yet"));
+    EXPECT_TRUE(logged("CB_GoodsScene could not be built"));
     EXPECT_TRUE(left->isEnabled());
     EXPECT_EQ(gv::Director::instance().runningScene(), scene_.get());
 }

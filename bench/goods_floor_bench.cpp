@@ -1,0 +1,321 @@
+// The goods floor at its cap of 30,000 coins. Measures one frame (update and
+// draw) against handing the same coin quads with the same texture straight to
+// SDL_RenderGeometry, one collecting touch-move over the whole floor against
+// a plain loop that tests as many points against the same box, the memory the
+// coins take, and the catch-up of eight shelves after 30 days away.
+// Offscreen.
+//
+//   goods_floor_bench [--benchmark_filter=...]
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "CB_GoodsScene/CB_GoodsScene.h"
+#include "TimesReporter.h"
+#include "app/GameApp.h"
+#include "app/Navigation.h"
+#include "app/StoreKeys.h"
+#include "app/goods/Floor.h"
+#include "app/goods/Shelves.h"
+#include "app/stage/StageTables.h"
+#include "audio/AudioEngine.h"
+#include "audio/RecordingBackend.h"
+#include "core/Application.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "io/FileUtils.h"
+#include "io/KeyValueStore.h"
+#include "platform/RenderSurface.h"
+#include "scene/Label.h"
+#include "scene/Renderer.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+using glintvale::CB_GoodsScene;
+namespace goods = glintvale::goods;
+namespace keys = glintvale::keys;
+
+constexpr int kDay = 86400;
+
+double heapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+struct GoodsFloor {
+    GoodsFloor() {
+        gv::setLogEcho(false);
+        dir = std::filesystem::temp_directory_path() / "glintvale-goods-floor-bench";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        auto& files = gv::FileUtils::instance();
+        files.setResourceRoot(GV_BENCH_RESOURCES);
+        files.setSearchPaths({"hd"});
+        files.setWritablePath(dir.string() + "/");
+        gv::LabelTTF::setDefaultFontFile(std::string(GV_BENCH_RESOURCES) + "/fonts/ipagp.ttf");
+        gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
+        gv::Application::setCurrentLanguage(gv::Language::Japanese);
+        gv::Director::instance().setSurface(gv::OffscreenSurface::create(640, 960));
+
+        auto& store = gv::KeyValueStore::shared();
+        store.open((dir / "bench.sqlite").string());
+        store.setInt(keys::kFirstFlg, 1);
+        store.setInt(keys::kHowtoIndexFlg, 1);
+        store.setInt(keys::kFirstBonusFlg, 1);
+        store.setInt(keys::kHintIndexFlg, 1);
+        store.setInt(keys::kHowtoGoodsFlg, 1);
+        store.setInt(keys::kPreviousTime, static_cast<int>(gv::Clock::nowSeconds()));
+        store.setInt(keys::kSelectCharacter, 1);
+        store.setString(keys::characterStage(1), "1");
+        store.setString(keys::characterCostume(1), "1");
+        store.setInt(keys::kGoodsShelf, 7);
+        store.setInt(keys::kNowFieldCoinNum, goods::kCoinCap);
+        store.flush();
+
+        app = glintvale::GameApp::create();
+        app->applicationDidFinishLaunching();
+        gv::message_box::dismissAll();
+        frames(60);
+        glintvale::showScreen("CB_GoodsScene", glintvale::ScreenMove::Replace, 0, {}, nullptr,
+                              false);
+        frames(2);
+        floor = dynamic_cast<CB_GoodsScene*>(
+            gv::Director::screenOf(gv::Director::instance().runningScene()));
+        if (!floor) return;
+        // The stored value brings 3,000 big coins; small ones fill the floor
+        // up to its cap.
+        const double before = heapInUse();
+        const int restored = floor->coinCount();
+        while (floor->coinCount() < goods::kCoinCap) floor->putCoinFunction(false, false, {}, 0);
+        coinBytes = (heapInUse() - before) / (floor->coinCount() - restored);
+        frames(2);
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) gv::Director::instance().tick(1.f / 60);
+    }
+    std::filesystem::path dir;
+    gv::RefPtr<glintvale::GameApp> app;
+    CB_GoodsScene* floor = nullptr;
+    double coinBytes = 0;
+};
+
+GoodsFloor& goodsFloor() {
+    static GoodsFloor f;
+    return f;
+}
+
+// The coins as the frame draws them: each sprite of the coin batch as a
+// quad in world points, with its texture rectangle.
+struct CoinQuad {
+    gv::Vec2 corners[4];
+    SDL_FPoint uv[4];
+};
+std::vector<CoinQuad> coinQuads(gv::SpriteBatchNode*& batch) {
+    std::vector<CoinQuad> quads;
+    std::function<void(gv::Node*)> walk = [&](gv::Node* node) {
+        if (auto* found = dynamic_cast<gv::SpriteBatchNode*>(node);
+            found && found->texture() &&
+            found->texture()->path().find("goods_coin") != std::string::npos)
+            batch = found;
+        for (const auto& child : node->children()) walk(child.get());
+    };
+    walk(gv::Director::instance().runningScene());
+    if (!batch) return quads;
+    const gv::Size ts = batch->texture()->contentSize();
+    for (const auto& child : batch->children()) {
+        auto* coin = dynamic_cast<gv::Sprite*>(child.get());
+        if (!coin) continue;
+        const gv::Affine world = coin->nodeToWorldTransform();
+        const gv::Size size = coin->contentSize();
+        const gv::Rect r = coin->textureRect();
+        const float u0 = r.minX() / ts.width, u1 = r.maxX() / ts.width;
+        const float v0 = r.minY() / ts.height, v1 = r.maxY() / ts.height;
+        quads.push_back({{world.apply({0, 0}), world.apply({size.width, 0}),
+                          world.apply({0, size.height}), world.apply({size.width, size.height})},
+                         {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}}});
+    }
+    return quads;
+}
+
+// One frame each way, kept out of line so that an instruction counter
+// (valgrind --tool=callgrind --toggle-collect='*floorFrame*') can compare
+// the two without the machine's noise.
+[[gnu::noinline]] void floorFrame() {
+    auto& director = gv::Director::instance();
+    director.tick(1.f / 60);
+    director.drawFrame();
+}
+
+void BM_GoodsFloorFrame(benchmark::State& state) {
+    GoodsFloor& f = goodsFloor();
+    if (!f.floor) {
+        state.SkipWithError("the goods floor did not open");
+        return;
+    }
+    for (auto _ : state) floorFrame();
+    state.counters["coins"] = f.floor->coinCount();
+}
+
+struct RawFrame {
+    SDL_Renderer* sdl;
+    SDL_Texture* texture;
+    gv::Affine toFrame;
+    std::vector<CoinQuad> quads;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+[[gnu::noinline]] void rawCoinFrame(RawFrame& raw) {
+    SDL_RenderClear(raw.sdl);
+    raw.vertices.clear();
+    raw.indices.clear();
+    for (const CoinQuad& quad : raw.quads) {
+        const int base = static_cast<int>(raw.vertices.size());
+        for (int i = 0; i < 4; ++i) {
+            const gv::Vec2 p = raw.toFrame.apply(quad.corners[i]);
+            raw.vertices.push_back({{p.x, p.y}, {255, 255, 255, 255}, quad.uv[i]});
+        }
+        for (int i : {0, 1, 2, 2, 1, 3}) raw.indices.push_back(base + i);
+    }
+    SDL_RenderGeometry(raw.sdl, raw.texture, raw.vertices.data(),
+                       static_cast<int>(raw.vertices.size()), raw.indices.data(),
+                       static_cast<int>(raw.indices.size()));
+    SDL_RenderPresent(raw.sdl);
+}
+
+void BM_RawCoinQuads(benchmark::State& state) {
+    goodsFloor();
+    auto& director = gv::Director::instance();
+    gv::SpriteBatchNode* batch = nullptr;
+    RawFrame raw{director.renderer()->sdl(), nullptr, director.worldToFrame(),
+                 coinQuads(batch),           {},      {}};
+    if (!batch) {
+        state.SkipWithError("no coin batch");
+        return;
+    }
+    raw.texture = batch->texture()->sdlTexture();
+    rawCoinFrame(raw);  // steady state: buffers grown
+    for (auto _ : state) rawCoinFrame(raw);
+    state.counters["quads"] = static_cast<double>(raw.quads.size());
+}
+
+// One touch-move in the middle of the floor: every coin is tested and those
+// under the finger take off. Outside the timing their flights land and as
+// many coins are laid out again, so every move meets a full floor.
+void BM_CollectingTouchMove(benchmark::State& state) {
+    GoodsFloor& f = goodsFloor();
+    if (!f.floor) {
+        state.SkipWithError("the goods floor did not open");
+        return;
+    }
+    const gv::Vec2 middle = glintvale::centringOffset() + gv::Vec2(160, 140);
+    double collected = 0;
+    for (auto _ : state) {
+        f.floor->getCoinFunction(middle);
+        state.PauseTiming();
+        collected += goods::kCoinCap - f.floor->coinCount();
+        f.floor->saveDataFunction();
+        GoodsFloor::frames(90);
+        while (f.floor->coinCount() < goods::kCoinCap)
+            f.floor->putCoinFunction(false, false, {}, 0);
+        state.ResumeTiming();
+    }
+    state.counters["coins"] = goods::kCoinCap;
+    state.counters["collected"] = benchmark::Counter(collected, benchmark::Counter::kAvgIterations);
+}
+
+// The same points in a packed array, tested against the same box.
+void BM_PlainPointLoop(benchmark::State& state) {
+    GoodsFloor& f = goodsFloor();
+    if (!f.floor) {
+        state.SkipWithError("the goods floor did not open");
+        return;
+    }
+    gv::SpriteBatchNode* batch = nullptr;
+    coinQuads(batch);
+    std::vector<gv::Vec2> points;
+    for (const auto& child : batch->children()) points.push_back(child->position());
+    const gv::Vec2 touch(160, 140);
+    for (auto _ : state) {
+        int hits = 0;
+        for (const gv::Vec2& p : points) hits += goods::touchCollectsCoin(p, touch) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["points"] = static_cast<double>(points.size());
+}
+
+// Eight shelves after 30 days away: four sold out, four finished making.
+void BM_CatchUpAfterThirtyDays(benchmark::State& state) {
+    GoodsFloor& f = goodsFloor();
+    auto& store = gv::KeyValueStore::shared();
+    const goods::GoodsTables tables = goods::readGoodsTables("ja", glintvale::stage::readDataTable);
+    const int now = static_cast<int>(gv::Clock::nowSeconds());
+    int sold = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int shelf = 0; shelf < goods::kShelfCount; ++shelf) {
+            store.setString(keys::goodsMode(shelf), shelf % 2 ? "making" : "sell");
+            store.setString(keys::goodsNo(shelf), std::to_string(shelf + 1));
+            store.setInt(keys::goodsListNum(shelf), shelf % 5 + 1);
+            store.setInt(keys::goodsNum(shelf), 3);
+            store.setInt(keys::goodsStartToMakeTime(shelf), now - 30 * kDay);
+            store.setInt(keys::goodsStartToSellTime(shelf), now - 30 * kDay);
+            store.setInt(keys::goodsSoldNum(shelf), 0);
+        }
+        store.flush();
+        state.ResumeTiming();
+        goods::prepareShelves(store, tables, now);
+        const goods::PowerUps powerUps = goods::readPowerUps(store, now);
+        for (int shelf = 0; shelf < goods::kShelfCount; ++shelf)
+            goods::evaluateShelf(store, shelf, tables, {now, 0}, powerUps,
+                                 [&](const goods::Sale&) { return ++sold; });
+    }
+    state.counters["sales"] = benchmark::Counter(sold, benchmark::Counter::kAvgIterations);
+    (void)f;
+}
+
+BENCHMARK(BM_GoodsFloorFrame)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawCoinQuads)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectingTouchMove)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPointLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatchUpAfterThirtyDays)->Unit(benchmark::kMicrosecond);
+
+void printFigures(const TimesReporter& times) {
+    const auto frame = times.time("BM_GoodsFloorFrame");
+    const auto raw = times.time("BM_RawCoinQuads");
+    const auto touch = times.time("BM_CollectingTouchMove/iterations:60");
+    const auto loop = times.time("BM_PlainPointLoop");
+    const auto catchUp = times.time("BM_CatchUpAfterThirtyDays");
+    if (frame && raw && *raw > 0)
+        std::printf("goods floor frame: %.1f us, raw coin quads: %.1f us, ratio %.2f\n", *frame,
+                    *raw, *frame / *raw);
+    if (touch && loop && *loop > 0)
+        std::printf("collecting touch-move: %.1f us, plain point loop: %.1f us, ratio %.2f\n",
+                    *touch, *loop, *touch / *loop);
+    std::printf("heap taken by a coin: %.0f bytes (30000 coins: %.2f MiB)\n",
+                goodsFloor().coinBytes,
+                goodsFloor().coinBytes * goods::kCoinCap / (1024.0 * 1024.0));
+    if (catchUp) std::printf("catch-up of eight shelves after 30 days away: %.1f us\n", *catchUp);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    goodsFloor();
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printFigures(reporter);
+    gv::message_box::dismissAll();
+    gv::Director::instance().reset();
+    gv::KeyValueStore::shared().close();
+    std::filesystem::remove_all(goodsFloor().dir);
+    return 0;
+}

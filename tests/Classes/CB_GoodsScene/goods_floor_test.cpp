@@ -1,0 +1,183 @@
+// The goods floor on its layout: the coins it lays out from the stored floor
+// value, a swipe that sweeps them up and the credit at the touch's end, the
+// cap on coins, sales caught up on arrival, and the shelf popup.
+#include <gtest/gtest.h>
+
+#include "CB_GoodsScene/CB_GoodsScene.h"
+#include "app/StoreKeys.h"
+#include "support/WindowFixture.h"
+
+namespace glintvale::testing {
+namespace {
+
+// Between the shelves and the title bar: no button and no coin there.
+constexpr gv::Vec2 kOffTheCoins{160, 368};
+
+class GoodsFloorTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        gv::Clock::useScripted(kStart * 1'000'000LL);
+        WindowFixture::SetUp();
+        store().setInt(keys::kGoodsShelf, 2);
+        store().setInt(keys::kHowtoGoodsFlg, 1);
+        store().setInt(keys::kSelectCharacter, 1);
+        store().setInt(keys::kTotalPoint, 50);
+    }
+    void TearDown() override {
+        floor_ = nullptr;
+        WindowFixture::TearDown();
+        gv::Clock::useSystem();
+    }
+    CB_GoodsScene* open() {
+        floor_ = WindowFixture::open<CB_GoodsScene>("CB_GoodsScene");
+        if (!floor_) return nullptr;
+        floor_->setPosition(centringOffset());
+        scene_->addChild(floor_.get());
+        frames();
+        return floor_.get();
+    }
+    // One touch dragged along rows of the floor, one point every 16 units.
+    static void sweep(const std::vector<float>& rows, bool lift = true) {
+        auto& touches = gv::Director::instance().touchDispatcher();
+        touches.touchBegan(1, {0, rows.front()});
+        for (float y : rows)
+            for (float x = 0; x <= 320; x += 16) touches.touchMoved(1, {x, y});
+        if (lift) touches.touchEnded(1, {320, rows.back()});
+    }
+    static constexpr int kStart = 1'800'000'000;
+    gv::RefPtr<CB_GoodsScene> floor_;
+};
+
+TEST_F(GoodsFloorTest, TheFloorCoinsComeBackAndASwipeCreditsThemAtItsEnd) {
+    store().setInt(keys::kNowFieldCoinNum, 123);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    // 123 is twelve big coins and three small ones.
+    EXPECT_EQ(floor->coinCount(), 15);
+    EXPECT_EQ(floor->getTotalCoinNum(), 123);
+
+    sweep({120, 160}, false);
+    EXPECT_EQ(floor->coinCount(), 0);
+    EXPECT_EQ(floor->collectedValue(), 123);
+    // Nothing is credited before the finger lifts.
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 50);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 123);
+
+    gv::Director::instance().touchDispatcher().touchEnded(1, {320, 160});
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 173);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 0);
+    EXPECT_EQ(floor->collectedValue(), 0);
+
+    // The coins reach the header's counter one by one.
+    EXPECT_EQ(floor->header()->shownPoint(), 50);
+    frames(120);
+    EXPECT_EQ(floor->header()->shownPoint(), 173);
+}
+
+TEST_F(GoodsFloorTest, ACancelledTouchCreditsItsCoinsAtTheNextEnd) {
+    store().setInt(keys::kNowFieldCoinNum, 40);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    sweep({120, 160}, false);
+    gv::Director::instance().touchDispatcher().touchCancelled(1, {320, 160});
+    EXPECT_EQ(floor->collectedValue(), 40);
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 50);
+    tap(kOffTheCoins);
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 90);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 0);
+}
+
+TEST_F(GoodsFloorTest, ATouchAwayFromTheCoinsLeavesThem) {
+    store().setInt(keys::kNowFieldCoinNum, 57);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    sweep({300, 330});
+    EXPECT_EQ(floor->coinCount(), 5 + 7);
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 50);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 57);
+}
+
+TEST_F(GoodsFloorTest, NoMoreThanThirtyThousandCoinsLieOnTheFloor) {
+    store().setInt(keys::kNowFieldCoinNum, 29995);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(floor->coinCount(), 2999 + 5);
+    for (int i = 0; i < 27000; ++i) floor->putCoinFunction(false, false, {}, 0);
+    EXPECT_EQ(floor->coinCount(), 30000);
+    EXPECT_EQ(floor->getTotalCoinNum(), 29995 + 30000 - 3004);
+    // The stored value stays at its own cap.
+    tap(kOffTheCoins);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 30000);
+}
+
+TEST_F(GoodsFloorTest, SalesWhileAwayDropTheirCoinsAtOnceWhenTheFloorIsBuilt) {
+    // Idol 1's item "1" sells for 18 coins a unit, one every 30 s.
+    store().setString(keys::goodsMode(0), "sell");
+    store().setString(keys::goodsNo(0), "1");
+    store().setInt(keys::goodsListNum(0), 1);
+    store().setInt(keys::goodsNum(0), 3);
+    store().setInt(keys::goodsStartToSellTime(0), kStart - 36000);
+    store().setInt(keys::kNowFieldCoinNum, 6);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    // Three units: a big coin and eight small ones each, on the six there were.
+    EXPECT_EQ(floor->coinCount(), 6 + 3 * 9);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 6 + 54);
+    EXPECT_EQ(store().getString(keys::goodsMode(0)), "empty");
+    EXPECT_EQ(store().getInt(keys::characterSales(1)), 54);
+    EXPECT_EQ(store().getInt(keys::goodsItemSales(1, "1")), 3);
+    EXPECT_FALSE(floor->isBusy());
+}
+
+TEST_F(GoodsFloorTest, AUnitSoldWhileShownBringsABuyerAndItsCoins) {
+    store().setString(keys::goodsMode(1), "sell");
+    store().setString(keys::goodsNo(1), "1");
+    store().setInt(keys::goodsListNum(1), 1);
+    store().setInt(keys::goodsNum(1), 2);
+    store().setInt(keys::goodsStartToSellTime(1), kStart - 29);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->isBusy());
+    EXPECT_EQ(floor->coinCount(), 0);
+    EXPECT_FALSE(find(floor, "buyer"));
+    // A second later the first unit is due: its coins are on the floor and
+    // counted at once, and a buyer walks in for it.
+    gv::Clock::advance(1);
+    floor->goodsSettingFunction(true);
+    EXPECT_EQ(store().getInt(keys::goodsSoldNum(1)), 1);
+    EXPECT_EQ(floor->coinCount(), 9);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 18);
+    EXPECT_TRUE(find(floor, "buyer"));
+}
+
+TEST_F(GoodsFloorTest, TheNextShelfIsOfferedForFiveStones) {
+    store().setInt(keys::kTotalStone, 4);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    auto* popup = find(floor, "popupNode");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->isVisible());
+    floor->btnGoodsCallback(find(floor, "shelf3"));
+    EXPECT_TRUE(popup->isVisible());
+    auto* title = dynamic_cast<gv::LabelTTF*>(find(floor, "popupText"));
+    EXPECT_EQ(title->string(), app_->LocalizedString("popup_buy_error_stone", ""));
+    EXPECT_EQ(title->color(), (gv::Color3B{255, 0, 0}));
+    EXPECT_TRUE(find(floor, "btnOk")->isVisible());
+    EXPECT_FALSE(find(floor, "btnYes")->isVisible());
+    floor->btnOkCallback(nullptr);
+    EXPECT_FALSE(popup->isVisible());
+
+    store().setInt(keys::kTotalStone, 6);
+    floor->btnGoodsCallback(find(floor, "shelf3"));
+    EXPECT_EQ(title->string(), app_->LocalizedString("popup_buy_title_shelf", ""));
+    EXPECT_TRUE(find(floor, "btnYes")->isVisible());
+    EXPECT_FALSE(find(floor, "btnOk")->isVisible());
+    floor->btnYesCallback(nullptr);
+    EXPECT_EQ(store().getInt(keys::kGoodsShelf), 3);
+    EXPECT_EQ(store().getString(keys::goodsMode(3)), "empty");
+    EXPECT_EQ(store().getInt(keys::kTotalStone), 1);
+    EXPECT_EQ(floor->header()->shownStone(), 1);
+}
+
+}  // namespace
+}  // namespace glintvale::testing
