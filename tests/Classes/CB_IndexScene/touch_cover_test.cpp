@@ -75,10 +75,11 @@ TEST_F(TouchCoverTest, TheBarsTakeNoTapDuringASwipeNorJustAfterIt) {
     EXPECT_EQ(gv::Director::instance().nextScene(), nullptr);
     EXPECT_EQ(commands_.size(), commandsBefore);
 
-    // Then they answer again: each button's handler clicks.
+    // Then they answer again: each button's handler clicks (the goods floor
+    // last, as no tap is taken while its fade runs).
     frames(20);
-    tap(centreOf(button("btnGoods")));
     tap(centreOf(button("btnPoint")));
+    tap(centreOf(button("btnGoods")));
     EXPECT_EQ(clicks(), 2);
 }
 
