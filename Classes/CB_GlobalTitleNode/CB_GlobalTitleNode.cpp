@@ -1,5 +1,6 @@
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
 
+#include "CB_ScrollMissionScene/CB_ScrollMissionScene.h"
 #include "app/GameApp.h"
 #include "app/Navigation.h"
 #include "app/Progress.h"
@@ -184,9 +185,15 @@ void CB_GlobalTitleNode::btnStoryCallback(gv::Ref*) {
         case TitleRightMode::StoneShop:
             showScreen("CB_StoneShopScene", ScreenMove::Replace, 0, {}, nullptr, false);
             break;
-        case TitleRightMode::Missions:
-            showScreen("CB_ScrollMissionScene", ScreenMove::Replace, 0, {}, nullptr, false);
+        case TitleRightMode::Missions: {
+            // The missions of the idol the header shows.
+            const int idol = gv::KeyValueStore::shared().getInt(keys::kSelectCharacter);
+            showScreenOf<CB_ScrollMissionScene>(
+                "CB_ScrollMissionScene", ScreenMove::Replace, 0,
+                [idol](CB_ScrollMissionScene* missions) { missions->initFunction(0, idol); },
+                nullptr, false);
             break;
+        }
         default:
             break;
     }

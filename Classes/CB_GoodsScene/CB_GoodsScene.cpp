@@ -1,9 +1,11 @@
 #include "CB_GoodsScene/CB_GoodsScene.h"
 
 #include "CB_ResetGoodsScene/CB_ResetGoodsScene.h"
+#include "CB_ScrollGoodsScene/CB_ScrollGoodsScene.h"
 #include "actions/Actions.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
+#include "app/LocalisedButton.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
 #include "app/goods/Floor.h"
@@ -105,6 +107,10 @@ void CB_GoodsScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
                                                                 gLiveInstance->onResume();
                                                         }});
     closePopup();
+    const std::string lang = GameApp::shared()->LocalizedCountry();
+    localiseButton(btnYes_.get(), "scroll/scroll_btn_yes", lang);
+    localiseButton(btnNo_.get(), "scroll/scroll_btn_no", lang);
+    localiseButton(btnOk_.get(), "scroll/scroll_btn_ok", lang);
     tables_ = goods::readGoodsTables(GameApp::shared()->LocalizedCountry(), stage::readDataTable);
     collected_ = 0;
 
@@ -395,9 +401,10 @@ void CB_GoodsScene::btnGoodsCallback(gv::Ref* sender) {
 void CB_GoodsScene::openCatalogue(int shelf) {
     const int page = store().getInt(keys::kNowGoodsPageNum);
     const int table = page == 0 ? 1 : page;
-    (void)shelf;
-    (void)table;
-    showScreen("CB_ScrollGoodsScene", ScreenMove::Replace, 0, {}, this, false);
+    showScreenOf<CB_ScrollGoodsScene>(
+        "CB_ScrollGoodsScene", ScreenMove::Replace, 0,
+        [shelf, table](CB_ScrollGoodsScene* catalogue) { catalogue->initFunction(shelf, table); },
+        this, false);
 }
 
 void CB_GoodsScene::closePopup() {

@@ -21,6 +21,8 @@
 #include "CB_ResumeScene/CB_ResumeScene.h"
 #include "CB_ScrollCoinScene/CB_ScrollCoinScene.h"
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
+#include "CB_ScrollGoodsScene/CB_ScrollGoodsScene.h"
+#include "CB_ScrollMissionScene/CB_ScrollMissionScene.h"
 #include "CB_ScrollPaidScene/CB_ScrollPaidScene.h"
 #include "CB_ScrollPowerUpScene/CB_ScrollPowerUpScene.h"
 #include "CB_ScrollScene/CB_ScrollScene.h"
@@ -55,7 +57,8 @@ void registerGameClasses() {
         CB_ScrollStoryArchiveSceneLoader, CB_ScrollPowerUpSceneLoader,
         CB_ScrollWallpaperSceneLoader, CB_ScrollSnsIconSceneLoader, CB_ShopListSceneLoader,
         CB_ScrollCoinSceneLoader, CB_StoneShopSceneLoader, CB_ScrollPaidSceneLoader,
-        CB_GoodsSceneLoader, CB_ResetGoodsSceneLoader,
+        CB_GoodsSceneLoader, CB_ResetGoodsSceneLoader, CB_ScrollGoodsSceneLoader,
+        CB_ScrollMissionSceneLoader,
         // bars
         CB_GlobalHeaderNodeLoader, CB_GlobalMenuNodeLoader, CB_GlobalTitleNodeLoader,
         // windows

@@ -86,6 +86,18 @@ std::string strReplaceFunction(std::string text, const std::string& from, const 
     return text;
 }
 
+std::string fillFormat(std::string format, const std::vector<std::string>& texts) {
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+        std::size_t s = format.find("%s", at), d = format.find("%d", at);
+        at = std::min(s, d);
+        if (at == std::string::npos) break;
+        format.replace(at, 2, text);
+        at += text.size();
+    }
+    return format;
+}
+
 std::vector<std::string> sortIdArrayFunction(const gv::ValueMap& table, const std::string& source) {
     std::vector<std::pair<int, std::string>> byId;
     byId.reserve(table.size());

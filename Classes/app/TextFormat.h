@@ -31,6 +31,11 @@ std::vector<std::string> splitStrFunction(const std::string& text, const std::st
 // never searched again.
 std::string strReplaceFunction(std::string text, const std::string& from, const std::string& to);
 
+// A strings-table format filled in order: each "%s" or "%d" takes the next
+// text. Placeholders beyond the texts stay as they are, texts beyond the
+// placeholders are dropped, and an inserted text is never searched again.
+std::string fillFormat(std::string format, const std::vector<std::string>& texts);
+
 // The keys of a table of entries, ordered by each entry's "id" (0 … n−1).
 // Ids outside that run are logged naming `source` (the table's file); every
 // key is still listed once, by id and then by number.

@@ -667,6 +667,30 @@ def sparkle_svg():
     return p.svg(16, 16)
 
 
+def clock_icon_svg():
+    p = Pic("clock")
+    p.add(circle(8, 8, 6.6, WHITE, "#7FBFB0", 1.5), line([(8, 4.2), (8, 8), (10.8, 9.8)], "#5FA393", 1.4))
+    return p.svg(16, 16)
+
+
+def count_button_svg(sign, pressed):
+    """The catalogue's − and + buttons beside the count."""
+    p = Pic("count")
+    face, rim = ("#FFB3CC", "#E0648F") if pressed else ("#FF8FB8", "#E0648F")
+    p.add(circle(14, 15, 12, darker(rim, 0.9)), circle(14, 14, 12, face, rim, 1.2),
+          path("M6,10 A9,9 0 0 1 14,5", "none", WHITE, 1.6, ' opacity="0.7"'))
+    p.add(rect(8, 12.6, 12, 2.8, WHITE, r=1.4))
+    if sign == "plus":
+        p.add(rect(12.6, 8, 2.8, 12, WHITE, r=1.4))
+    return p.svg(28, 29)
+
+
+def count_bg_svg():
+    p = Pic("countbg")
+    p.add(rect(1, 1, 54, 26, WHITE, "#F6B5CD", 1.5, r=13))
+    return p.svg(56, 28)
+
+
 def floor_svg():
     """The shop behind the shelves, 360 × 568 points, top edge level with the top of
     the header: a striped wall, a wooden shelf frame, the counter band and the floor."""
@@ -728,6 +752,12 @@ def pictures():
         "goods/goods_img_done": done_svg,
         "goods/goods_img_sparkle": sparkle_svg,
         "goods/goods_bg": floor_svg,
+        "goods/goods_icon_clock": clock_icon_svg,
+        "goods/goods_btn_plus": lambda: count_button_svg("plus", False),
+        "goods/goods_btn_plus_on": lambda: count_button_svg("plus", True),
+        "goods/goods_btn_minus": lambda: count_button_svg("minus", False),
+        "goods/goods_btn_minus_on": lambda: count_button_svg("minus", True),
+        "goods/goods_count_bg": count_bg_svg,
     })
     return out
 

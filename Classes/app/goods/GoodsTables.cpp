@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/Idols.h"
+#include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "core/Log.h"
@@ -133,6 +134,13 @@ const GoodsItem* findItem(const GoodsTables& tables, int table, const std::strin
 
 bool itemOwned(const gv::KeyValueStore& store, int table, const GoodsItem& item) {
     return store.getInt(keys::goodsItemOwned(table, item.key)) == 1 || item.open;
+}
+
+bool buyRecipe(gv::KeyValueStore& store, int table, const GoodsItem& item) {
+    if (itemOwned(store, table, item) || !item.usable) return false;
+    if (store.getInt(keys::kTotalPoint) < item.coin) return false;
+    store.setInt(keys::goodsItemOwned(table, item.key), 1);
+    return progress::payBalance(store, keys::kTotalPoint, item.coin);
 }
 
 // --- missions -------------------------------------------------------------------

@@ -61,6 +61,11 @@ const GoodsItem* findItem(const GoodsTables& tables, int table, const std::strin
 // or when it is open.
 bool itemOwned(const gv::KeyValueStore& store, int table, const GoodsItem& item);
 
+// Buys an item's recipe: its price ("coin") is paid and the item is owned, in
+// one flush. Refused (false, nothing written) when it is owned already, not
+// usable, or the coins do not cover it.
+bool buyRecipe(gv::KeyValueStore& store, int table, const GoodsItem& item);
+
 // --- missions -------------------------------------------------------------------
 
 // Sell `target` units of item `itemKey` (of the goods table of the same

@@ -224,7 +224,10 @@ ShelfView evaluateShelf(gv::KeyValueStore& store, int shelf, const GoodsTables& 
 
 bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem& item, int units,
                  Second now) {
-    if (!owned(store, shelf) || readShelf(store, shelf).mode != ShelfMode::Empty) return false;
+    // A mode that is none of the shelf modes is an empty shelf, as the floor sees it.
+    if (!owned(store, shelf) ||
+        readShelf(store, shelf).mode.value_or(ShelfMode::Empty) != ShelfMode::Empty)
+        return false;
     if (!item.usable || units < 1 || units > kMaxUnits) return false;
     const int price = item.coinMake * units;
     if (store.getInt(keys::kTotalPoint) < price) return false;
@@ -264,7 +267,8 @@ bool buyShelf(gv::KeyValueStore& store) {
 
 bool everyShelfAtWork(const gv::KeyValueStore& store) {
     for (int shelf = 0; shelf < kShelfCount; ++shelf) {
-        const auto mode = parseMode(store.getString(keys::goodsMode(shelf)));
+        const auto mode =
+            parseMode(store.getString(keys::goodsMode(shelf))).value_or(ShelfMode::Empty);
         if (mode == ShelfMode::Empty || mode == ShelfMode::Perfection) return false;
     }
     return true;

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kCaptionButton = "common_btn_gray_off.png";
 constexpr const char* kCoinFrame = "common_scroll_table_line_2.png";
 constexpr const char* kStoneFrame = "common_scroll_table_line_3.png";
-constexpr const char* kBothPricesFrame = "common_scroll_table_line_4.png";
+constexpr const char* kBothPricesFrame = "common_scroll_table_line_9.png";
 }  // namespace
 
 void WallpaperList::loadWallpapers() {

@@ -123,6 +123,26 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nothing to look for leaves the text as it is.
                       ReplaceCase{"abc", "", "y", "abc"}));
 
+TEST(FillFormatTest, EachPlaceholderTakesTheNextText) {
+    const struct {
+        const char* format;
+        std::vector<std::string> texts;
+        const char* result;
+    } cases[] = {
+        {"Sell %s ×%d", {"Mint Badge", "10"}, "Sell Mint Badge ×10"},
+        {"%sを%d個売ろう", {"ミント缶バッジ", "30"}, "ミント缶バッジを30個売ろう"},
+        {"Takes %s, costs %s, sells for %s",
+         {"10min", "40", "90"},
+         "Takes 10min, costs 40, sells for 90"},
+        // An inserted text is not searched again.
+        {"%s and %s", {"%s", "b"}, "%s and b"},
+        {"%s only", {"a", "b"}, "a only"},
+        {"%s and %s", {"a"}, "a and %s"},
+        {"no placeholder", {"a"}, "no placeholder"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fillFormat(c.format, c.texts), c.result) << c.format;
+}
+
 struct SortCase {
     Pieces keys;
     Pieces sorted;

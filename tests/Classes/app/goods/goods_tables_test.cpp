@@ -99,6 +99,24 @@ TEST_F(GoodsTablesTest, AnItemIsOwnedOnceBoughtOrWhenOpen) {
     EXPECT_FALSE(itemOwned(store, 2, towel));
 }
 
+TEST_F(GoodsTablesTest, ARecipeIsBoughtOnceForItsPrice) {
+    setTable(2, {{"4", itemEntry("hairband", {.coin = "800"})},
+                 {"5", itemEntry("photos", {.timeSell = "x", .coin = "10"})}});
+    const GoodsItem& hairband = tables[2].items[0];
+    store.setInt(keys::kTotalPoint, 799);
+    EXPECT_FALSE(buyRecipe(store, 2, hairband));
+    EXPECT_EQ(store.getInt(keys::goodsItemOwned(2, "4")), 0);
+    store.setInt(keys::kTotalPoint, 1000);
+    EXPECT_TRUE(buyRecipe(store, 2, hairband));
+    EXPECT_EQ(store.getInt(keys::goodsItemOwned(2, "4")), 1);
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 200);
+    EXPECT_FALSE(buyRecipe(store, 2, hairband));
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 200);
+    // An item whose times are broken cannot be made, so its recipe is not sold.
+    EXPECT_FALSE(buyRecipe(store, 2, tables[2].items[1]));
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 200);
+}
+
 // --- missions ---------------------------------------------------------------------
 
 gv::Value missionEntry(const char* item, const char* target, const char* coin, const char* stone) {

@@ -401,6 +401,12 @@ TEST_F(ShelvesTest, StartingToMakeSetsTheShelfAndPaysForTheBatch) {
     EXPECT_EQ(mode(2), "empty");
 }
 
+TEST_F(ShelvesTest, AShelfNeverWrittenIsAnEmptyOne) {
+    store.setInt(keys::kTotalPoint, 100);
+    EXPECT_TRUE(startMaking(store, 0, kTable, *findItem(tables, kTable, kItem), 1, kNow));
+    EXPECT_EQ(mode(0), "making");
+}
+
 TEST_F(ShelvesTest, MakingOnAllEmptyShelvesStartsAsManyAsTheCoinsPayFor) {
     // Three empty shelves, two units at 30 coins, 130 coins: the two lowest
     // empty shelves start and 120 coins are paid.
