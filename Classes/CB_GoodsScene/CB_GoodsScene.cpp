@@ -3,6 +3,7 @@
 #include "CB_ResetGoodsScene/CB_ResetGoodsScene.h"
 #include "CB_ScrollGoodsScene/CB_ScrollGoodsScene.h"
 #include "actions/Actions.h"
+#include "app/ButtonPress.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/LocalisedButton.h"
@@ -414,37 +415,27 @@ void CB_GoodsScene::closePopup() {
     if (titleBar_) titleBar_->setZOrder(kBarZ);
 }
 
-void CB_GoodsScene::btnNoCallback(gv::Ref*) {
-    if (btnNo_) btnNo_->setEnabled(false);
-    closePopup();
-    click();
-    if (btnNo_) btnNo_->setEnabled(true);
+void CB_GoodsScene::btnNoCallback(gv::Ref* sender) {
+    pressButton(sender, [this] { closePopup(); });
 }
 
-void CB_GoodsScene::btnOkCallback(gv::Ref*) {
-    if (btnOk_) btnOk_->setEnabled(false);
-    closePopup();
-    click();
-    if (btnOk_) btnOk_->setEnabled(true);
+void CB_GoodsScene::btnOkCallback(gv::Ref* sender) {
+    pressButton(sender, [this] { closePopup(); });
 }
 
-void CB_GoodsScene::btnYesCallback(gv::Ref*) {
-    if (btnYes_) btnYes_->setEnabled(false);
-    closePopup();
-    // The stones are paid and the shelf is owned in one step; nothing
-    // changes when they do not cover it.
-    const int shelf = goods::highestOwnedShelf(store()) + 1;
-    if (goods::buyShelf(store())) {
+void CB_GoodsScene::btnYesCallback(gv::Ref* sender) {
+    pressButton(sender, [this] {
+        closePopup();
+        // The stones are paid and the shelf is owned in one step; nothing
+        // changes when they do not cover it.
+        const int shelf = goods::highestOwnedShelf(store()) + 1;
+        if (!goods::buyShelf(store())) return;
         if (header_) header_->resetStoneFunction();
-        click();
         stopVisitors();
         unschedule("timer");
         openCatalogue(shelf);
         gv::message_box::show(text("goods_add_shelf"), "");
-    } else {
-        click();
-    }
-    if (btnYes_) btnYes_->setEnabled(true);
+    });
 }
 
 // --- the offer button ---------------------------------------------------------------
@@ -476,12 +467,11 @@ void CB_GoodsScene::changeCpiBtnModeFunction(int mode) {
     }
 }
 
-void CB_GoodsScene::btnCpiCallback(gv::Ref*) {
-    if (btnCpi_) btnCpi_->setEnabled(false);
-    stage::resetOfferCount(store());
-    commands::send(commands::cpi3Ad());
-    click();
-    if (btnCpi_) btnCpi_->setEnabled(true);
+void CB_GoodsScene::btnCpiCallback(gv::Ref* sender) {
+    pressButton(sender, [] {
+        stage::resetOfferCount(store());
+        commands::send(commands::cpi3Ad());
+    });
 }
 
 // --- lifecycle ------------------------------------------------------------------------

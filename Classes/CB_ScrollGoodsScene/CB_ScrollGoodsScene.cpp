@@ -1,5 +1,6 @@
 #include "CB_ScrollGoodsScene/CB_ScrollGoodsScene.h"
 
+#include "app/ButtonPress.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Idols.h"
@@ -10,7 +11,6 @@
 #include "app/list/ListRules.h"
 #include "app/stage/StageClock.h"
 #include "app/stage/StageTables.h"
-#include "audio/AudioEngine.h"
 #include "io/KeyValueStore.h"
 #include "ui/MessageBox.h"
 
@@ -33,10 +33,6 @@ std::string localized(const std::string& key) {
 
 gv::KeyValueStore& store() {
     return gv::KeyValueStore::shared();
-}
-
-void click() {
-    gv::AudioEngine::instance().playEffect(kClickSound);
 }
 
 void show(gv::Node* node, bool shown) {
@@ -264,23 +260,19 @@ void CB_ScrollGoodsScene::setNowPopupTextFunction() {
 }
 
 void CB_ScrollGoodsScene::btnSubstractCallback(gv::Ref* sender) {
-    auto* button = dynamic_cast<gv::MenuItem*>(sender);
-    if (button) button->setEnabled(false);
-    if (count_ > 1) --count_;
-    setText(makeNumText_.get(), std::to_string(count_));
-    setNowPopupTextFunction();
-    click();
-    if (button) button->setEnabled(true);
+    pressButton(sender, [this] {
+        if (count_ > 1) --count_;
+        setText(makeNumText_.get(), std::to_string(count_));
+        setNowPopupTextFunction();
+    });
 }
 
 void CB_ScrollGoodsScene::btnAddCallback(gv::Ref* sender) {
-    auto* button = dynamic_cast<gv::MenuItem*>(sender);
-    if (button) button->setEnabled(false);
-    if (count_ < goods::kMaxUnits) ++count_;
-    setText(makeNumText_.get(), std::to_string(count_));
-    setNowPopupTextFunction();
-    click();
-    if (button) button->setEnabled(true);
+    pressButton(sender, [this] {
+        if (count_ < goods::kMaxUnits) ++count_;
+        setText(makeNumText_.get(), std::to_string(count_));
+        setNowPopupTextFunction();
+    });
 }
 
 void CB_ScrollGoodsScene::btnOneCallback(gv::Ref* sender) {
@@ -306,11 +298,7 @@ void CB_ScrollGoodsScene::backToTheFloor(gv::Ref* sender, int shelvesStarted) {
 }
 
 void CB_ScrollGoodsScene::btnCancelCallback(gv::Ref* sender) {
-    auto* button = dynamic_cast<gv::ControlButton*>(sender);
-    if (button) button->setEnabled(false);
-    closePanel();
-    click();
-    if (button) button->setEnabled(true);
+    pressButton(sender, [this] { closePanel(); });
 }
 
 // --- buying a recipe and the tabs -------------------------------------------------------
@@ -328,11 +316,8 @@ void CB_ScrollGoodsScene::confirmPurchase() {
 }
 
 void CB_ScrollGoodsScene::btnGroupTabCallback(gv::Ref* sender) {
-    auto* tab = dynamic_cast<gv::MenuItem*>(sender);
-    if (tab) tab->setEnabled(false);
-    gv::message_box::show(localized("character_100_error_android"), "");
-    click();
-    if (tab) tab->setEnabled(true);
+    pressButton(sender,
+                [] { gv::message_box::show(localized("character_100_error_android"), ""); });
 }
 
 void CB_ScrollGoodsScene::openTab(int table) {

@@ -1,6 +1,7 @@
 #include "CB_ScrollMissionScene/CB_ScrollMissionScene.h"
 
 #include "CB_GetItemWindowNode/CB_GetItemWindowNode.h"
+#include "app/ButtonPress.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
 #include "app/Idols.h"
@@ -11,7 +12,6 @@
 #include "app/TextFormat.h"
 #include "app/list/ListRules.h"
 #include "app/stage/StageTables.h"
-#include "audio/AudioEngine.h"
 #include "core/Log.h"
 #include "io/KeyValueStore.h"
 #include "ui/MessageBox.h"
@@ -138,11 +138,8 @@ void CB_ScrollMissionScene::rowTapped(MyTableViewCell& cell, int row) {
 }
 
 void CB_ScrollMissionScene::btnGroupTabCallback(gv::Ref* sender) {
-    auto* tab = dynamic_cast<gv::MenuItem*>(sender);
-    if (tab) tab->setEnabled(false);
-    gv::message_box::show(localized("character_100_error_android"), "");
-    gv::AudioEngine::instance().playEffect(kClickSound);
-    if (tab) tab->setEnabled(true);
+    pressButton(sender,
+                [] { gv::message_box::show(localized("character_100_error_android"), ""); });
 }
 
 void CB_ScrollMissionScene::openTab(int table) {
