@@ -279,7 +279,6 @@ void CB_GoodsScene::timerFunction() {
 
 int CB_GoodsScene::dropSaleCoins(const goods::Sale& sale, bool animate) {
     ShelfNodes& shelf = shelves_[static_cast<std::size_t>(sale.shelf)];
-    if (titleBar_) titleBar_->resetAttentionIconFunction();
     if (animate && shelf.goods) {
         putCoinWithAnimationFunction(sale.item->coinSell, shelf.goods.get(),
                                      shelf.goods->position());
@@ -294,18 +293,22 @@ void CB_GoodsScene::goodsSettingFunction(bool animate) {
     const goods::PowerUps powerUps = goods::readPowerUps(store(), clock.now);
     const int owned = goods::highestOwnedShelf(store());
     busy_ = false;
+    bool sold = false;
     for (int n = 0; n <= owned; ++n) {
         const auto mode = goods::readShelf(store(), n).mode;
         if (mode != goods::ShelfMode::Making && mode != goods::ShelfMode::Sell) continue;
+        // Each sale is recorded with the header's bookkeeping once its coins
+        // lie on the floor.
         const goods::ShelfView view = goods::evaluateShelf(
-            store(), n, tables_, clock, powerUps, [this, animate](const goods::Sale& sale) {
-                // The sale is recorded with the header's
-                // bookkeeping once the coins lie on the floor.
+            store(), n, tables_, clock, powerUps, [this, animate, &sold](const goods::Sale& sale) {
+                sold = true;
                 return dropSaleCoins(sale, animate);
             });
         showShelf(n, view);
         busy_ = busy_ || view.busy;
     }
+    // The 10th, 30th and 50th sale of an item light the missions button.
+    if (sold && titleBar_) titleBar_->resetAttentionIconFunction();
     if (!busy_) changeCpiBtnModeFunction(0);
 }
 

@@ -47,8 +47,10 @@ def sheet():
         i, step = cell % FANS, cell >= FANS
         x, y = (cell % 8) * CELL + CELL / 2, (cell // 8) * CELL - (2 if step else 0)
         # smaller than the cell and standing on its floor: the stage shows
-        # each fan at twice the grid's cell, so they overlap like a crowd
-        parts.append(f'<g transform="translate({x} {y + CELL * 0.3}) scale(0.7)">' + "".join(fan(i, step)) + "</g>")
+        # each fan at twice the grid's cell, so they overlap like a crowd.
+        # The outline keeps clear of the cell's edge, which the next row's
+        # sprites would otherwise show as a thin line along their top.
+        parts.append(f'<g transform="translate({x} {y + CELL * 0.3 - 1.5}) scale(0.7)">' + "".join(fan(i, step)) + "</g>")
     rows = (2 * FANS + 7) // 8
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{8 * CELL}" height="{rows * CELL}" '
             f'viewBox="0 0 {8 * CELL} {rows * CELL}">\n' + "\n".join(parts) + "\n</svg>\n")
