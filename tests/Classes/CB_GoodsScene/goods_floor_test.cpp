@@ -45,6 +45,15 @@ protected:
         if (lift) touches.touchEnded(1, {320, rows.back()});
     }
     static constexpr int kStart = 1'800'000'000;
+    // A shelf making idol 1's first goods, started at kStart.
+    static void putToWork(int shelf, const char* mode = "making") {
+        store().setString(keys::goodsMode(shelf), mode);
+        store().setString(keys::goodsNo(shelf), "1");
+        store().setInt(keys::goodsListNum(shelf), 1);
+        store().setInt(keys::goodsNum(shelf), 1);
+        store().setInt(keys::goodsStartToMakeTime(shelf), kStart);
+        store().setInt(keys::goodsStartToSellTime(shelf), kStart);
+    }
     gv::RefPtr<CB_GoodsScene> floor_;
 };
 
@@ -177,6 +186,63 @@ TEST_F(GoodsFloorTest, TheNextShelfIsOfferedForFiveStones) {
     EXPECT_EQ(store().getString(keys::goodsMode(3)), "empty");
     EXPECT_EQ(store().getInt(keys::kTotalStone), 1);
     EXPECT_EQ(floor->header()->shownStone(), 1);
+}
+
+TEST_F(GoodsFloorTest, EveryShelfAtWorkBringsTheAdvertisingWindowOnceForGood) {
+    for (int shelf = 0; shelf <= 2; ++shelf) putToWork(shelf);
+    store().setInt(keys::kAdVisibleNum, 5);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    // Built with shelves at work: the offer button counts one showing.
+    EXPECT_EQ(store().getInt(keys::kAdVisibleNum), 6);
+    floor->changeCpiBtnModeFunction(1);
+    EXPECT_EQ(store().getInt(keys::kAdVisibleNum), 7);
+    EXPECT_FALSE(find(floor, "CB_AdWindowNode"));
+    floor->changeCpiBtnModeFunction(1);
+    EXPECT_EQ(store().getInt(keys::kAdVisibleNum), 0);
+    EXPECT_EQ(store().getInt(keys::kLineStamp), 1);
+    EXPECT_TRUE(sent("gaView@ad_window"));
+    // Once for good.
+    commands_.clear();
+    store().setInt(keys::kAdVisibleNum, 7);
+    floor->changeCpiBtnModeFunction(1);
+    EXPECT_FALSE(sent("gaView@ad_window"));
+}
+
+TEST_F(GoodsFloorTest, AShelfFreeOrFinishedKeepsTheCountWhereItIs) {
+    putToWork(0, "perfection");
+    putToWork(1);
+    putToWork(2, "sell");
+    store().setInt(keys::kAdVisibleNum, 7);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    floor->changeCpiBtnModeFunction(1);
+    EXPECT_EQ(store().getInt(keys::kAdVisibleNum), 7);
+    EXPECT_EQ(store().getInt(keys::kLineStamp), 0);
+}
+
+TEST_F(GoodsFloorTest, WithoutAdvertisingTheOfferButtonStaysAwayAndNothingCounts) {
+    // The offer button slides in only for Japanese players.
+    gv::Application::setCurrentLanguage(gv::Language::Japanese);
+    store().setInt(keys::kDeleteAd, 1);
+    store().setInt(keys::kAdVisibleNum, 7);
+    for (int shelf = 0; shelf <= 2; ++shelf) putToWork(shelf);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    gv::Node* offer = find(floor, "btnCpi");
+    ASSERT_TRUE(offer);
+    const float away = offer->position().x;
+    floor->changeCpiBtnModeFunction(1);
+    frames(300);
+    EXPECT_FLOAT_EQ(offer->position().x, away);
+    EXPECT_EQ(store().getInt(keys::kAdVisibleNum), 7);
+    EXPECT_EQ(store().getInt(keys::kLineStamp), 0);
+    // With advertising the same button comes on screen.
+    store().setInt(keys::kDeleteAd, 0);
+    floor->changeCpiBtnModeFunction(1);
+    frames(150);
+    EXPECT_LT(offer->position().x, away - 20);
+    gv::Application::setCurrentLanguage(gv::Language::English);
 }
 
 }  // namespace
