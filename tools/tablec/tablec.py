@@ -5,7 +5,8 @@ Usage: tablec.py SOURCE OUTPUT RESOURCE_DIR
 
 SOURCE is a file of tables/ (docs/data-tables.md): <name>.toml or <name>.tsv,
 whose name says which table it is (stage_1.toml, costume_3.toml,
-fukidashi_2.toml, png_name.tsv, exp.tsv, addresses.toml). OUTPUT is the
+fukidashi_2.toml, goods_4.toml, mission_4.toml, png_name.tsv, exp.tsv,
+addresses.toml). OUTPUT is the
 property list hd/plist/<name>.plist. The pictures and animations the table
 names are looked up in RESOURCE_DIR/hd; tables it refers to (a costume's body
 pictures are numbered by png_name.tsv) are read beside SOURCE.
@@ -253,6 +254,38 @@ def check_costumes(ctx, lines, entries):
             places[n] = key
 
 
+def check_goods(ctx, lines, entries):
+    table = ctx.match.group(1)
+    for key, e in entries.items():
+        for name in ("time_make", "time_sell"):
+            if e[name] == "0":
+                ctx.fault(lines.line(key, name), f"goods {key} has {name} 0; a unit takes a second or more")
+        f = e["file"]
+        if not f:
+            continue
+        # A mission names its goods by key and shows the goods' picture by the same name.
+        if f != key:
+            ctx.fault(lines.line(key, "file"), f"goods {key} has file \"{f}\"; a goods picture is named "
+                                              f"after its key (file = \"{key}\"), as missions name it so")
+        ctx.need(lines.line(key, "file"), f"thumbnail/goods/{table}/{f}.png", f"goods {key}'s picture")
+
+
+def check_missions(ctx, lines, entries):
+    table = ctx.match.group(1)
+    goods_path = os.path.join(os.path.dirname(ctx.path), f"goods_{table}.toml")
+    goods, _ = read_toml(goods_path, ctx.faults) if os.path.isfile(goods_path) else ({}, None)
+    goods = goods or {}
+    for key, e in entries.items():
+        if e["mission"] == "0":
+            ctx.fault(lines.line(key, "mission"), f"mission {key} asks for 0 units; ask for 1 or more")
+        if e["coin"] == "0" and e["stone"] == "0":
+            ctx.fault(lines.line(key, "coin"), f"mission {key} pays nothing: give coin or stone")
+        item = e["file"]
+        if item and item not in goods:
+            ctx.fault(lines.line(key, "file"), f"mission {key} names goods \"{item}\", which "
+                                              f"goods_{table}.toml does not hold")
+
+
 STAGES = ItemTable("stage", {
     "name": TEXTS, "description": TEXTS, "file": NAME, "coin": COUNT, "level": COUNT,
     "max_visitor": COUNT, "minimum_visitor": COUNT, "max_charm": COUNT, "twitter_charm": COUNT,
@@ -260,6 +293,13 @@ STAGES = ItemTable("stage", {
 COSTUMES = ItemTable("costume", {
     "name": TEXTS, "description": TEXTS, "file": NAME, "coin": COUNT, "level": COUNT,
     "charm": COUNT, "id": INDEX, "open": FLAG}, check_costumes)
+
+
+GOODS = ItemTable("goods", {
+    "name": TEXTS, "file": NAME, "time_make": COUNT, "time_sell": COUNT, "coin_make": COUNT,
+    "coin_sell": COUNT, "coin": COUNT, "level": COUNT, "open": FLAG}, check_goods)
+MISSIONS = ItemTable("mission", {
+    "file": NAME, "mission": COUNT, "coin": COUNT, "stone": COUNT}, check_missions)
 
 
 # ---------------------------------------------------------------- speech bubbles
@@ -368,6 +408,8 @@ TABLES = [
     (r"stage_(\d+)\.toml", STAGES),
     (r"costume_(\d+)\.toml", COSTUMES),
     (r"fukidashi_(\d+)\.toml", BubbleList()),
+    (r"goods_(\d+)\.toml", GOODS),
+    (r"mission_(\d+)\.toml", MISSIONS),
     (r"png_name\.tsv", PictureNumbers()),
     (r"exp\.tsv", Experience()),
     (r"addresses\.toml", ADDRESSES),

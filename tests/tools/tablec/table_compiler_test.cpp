@@ -53,6 +53,30 @@ std::string costume(const std::string& key, const std::string& file, int id) {
            "charm = 10\n";
 }
 
+// A goods entry of ten lines, the file on the fourth and time_sell on the sixth.
+std::string goods(const std::string& key, const std::string& file, int timeSell = 300) {
+    return "[" + key + "]\n" +
+           "name.ja = \"タオル\"\n"
+           "name.en = \"Towel\"\n"
+           "file = \"" +
+           file +
+           "\"\n"
+           "time_make = 600\n"
+           "time_sell = " +
+           std::to_string(timeSell) +
+           "\n"
+           "coin_make = 40\n"
+           "coin_sell = 90\n"
+           "coin = 300\n"
+           "level = 2\n";
+}
+
+// A mission entry of five lines, the goods named on the second.
+std::string mission(const std::string& key, const std::string& goodsKey, int coin, int stone) {
+    return "[" + key + "]\nfile = \"" + goodsKey + "\"\nmission = 10\ncoin = " +
+           std::to_string(coin) + "\nstone = " + std::to_string(stone) + "\n";
+}
+
 // Rows of the experience table from level `from`, each level costing ten times its number.
 std::string expRows(int count, int from = 1) {
     std::string rows;
@@ -84,7 +108,7 @@ protected:
              {"thumbnail/stage/c_1.png", "index_bg/c_1/c_1.sam", "index_bg/c_1/c_1_sub.sam",
               "thumbnail/stage/c_2.png", "index_bg/c_2/c_2.sam", "thumbnail/costume/dress.png",
               "index_chara_body/dress/dress_24.png", "thumbnail/costume/coat.png",
-              "index_chara_body/common/1.png"})
+              "index_chara_body/common/1.png", "thumbnail/goods/2/1.png", "thumbnail/goods/2/2.png"})
             dir_.write("res/hd/" + std::string(file), "");
         dir_.write("res/hd/index_chara_body/character_1/body_1.sam",
                    R"({"sections": {"wave": {}, "jump": {}}})");
@@ -186,6 +210,21 @@ TEST_F(TableCompilerTest, BubblesRowsAndSettingsBecomeTheirLists) {
     EXPECT_EQ(output("addresses").asMap().size(), 6u);
 }
 
+TEST_F(TableCompilerTest, GoodsAndTheirMissionsKeepTheFieldsTheShopReads) {
+    dir_.write("tables/goods_2.toml", goods("2", "2") + "open = true\n\n" + goods("1", "1"));
+    dir_.write("tables/mission_2.toml", mission("1", "2", 500, 0) + mission("2", "1", 0, 3));
+    ASSERT_EQ(compile("goods_2.toml"), 0) << errors();
+    ASSERT_EQ(compile("mission_2.toml"), 0) << errors();
+    const Value table = output("goods_2");
+    ASSERT_EQ(table.asMap().size(), 2u);
+    EXPECT_EQ(table["1"]["time_sell"], Value("300"));
+    EXPECT_EQ(table["2"]["name"]["en"].asString(), "Towel");
+    EXPECT_EQ(table["2"]["open"], Value(true));
+    EXPECT_EQ(table["1"]["open"], Value(false));
+    EXPECT_EQ(output("mission_2")["2"]["stone"], Value("3"));
+    EXPECT_EQ(output("mission_2")["1"]["file"], Value("2"));
+}
+
 TEST_F(TableCompilerTest, AFaultNamesItsFileAndLineAndNothingIsWritten) {
     struct Case {
         const char* file;
@@ -244,11 +283,22 @@ TEST_F(TableCompilerTest, AFaultNamesItsFileAndLineAndNothingIsWritten) {
          "tables/png_name.tsv:5: a row has 2 cells (picture  number), not 3"},
         {"addresses.toml", std::string(kAddresses).substr(0, std::string(kAddresses).find("faq")),
          "tables/addresses.toml:1: the address file has no 'faqPage'"},
+        {"goods_2.toml", goods("1", "1") + goods("3", "3"),
+         "tables/goods_2.toml:14: no thumbnail/goods/2/3.png (goods 3's picture)"},
+        {"goods_2.toml", goods("1", "2"),
+         "tables/goods_2.toml:4: goods 1 has file \"2\"; a goods picture is named after its key"},
+        {"goods_2.toml", goods("1", "1", 0),
+         "tables/goods_2.toml:6: goods 1 has time_sell 0; a unit takes a second or more"},
+        {"mission_2.toml", mission("1", "1", 500, 0) + mission("2", "7", 500, 0),
+         "tables/mission_2.toml:7: mission 2 names goods \"7\", which goods_2.toml does not hold"},
+        {"mission_2.toml", mission("1", "1", 0, 0),
+         "tables/mission_2.toml:4: mission 1 pays nothing: give coin or stone"},
         {"stage.toml", "", "tables/stage.toml:1: no table is named so"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         dir_.write("tables/png_name.tsv", kPictureNumbers);
+        dir_.write("tables/goods_2.toml", goods("1", "1"));
         dir_.write("tables/" + std::string(c.file), c.source);
         EXPECT_NE(compile(c.file), 0);
         EXPECT_NE(errors().find(c.expected), std::string::npos) << errors();
