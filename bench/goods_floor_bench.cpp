@@ -206,21 +206,29 @@ void BM_RawCoinQuads(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(raw.quads.size());
 }
 
+// The timed move, out of line for an instruction counter
+// (--toggle-collect='*collectingMove*' against '*plainPointLoop*').
+[[gnu::noinline]] void collectingMove(CB_GoodsScene& floor, gv::Vec2 point) {
+    floor.getCoinFunction(point);
+}
+
 // One touch-move in the middle of the floor: every coin is tested and those
-// under the finger take off. Outside the timing their flights land and as
-// many coins are laid out again, so every move meets a full floor.
+// under the finger (a fifth of the floor) take off. Outside the timing the
+// whole floor is swept, the flights land, and 30,000 coins are laid out anew,
+// so every move meets a full floor.
 void BM_CollectingTouchMove(benchmark::State& state) {
     GoodsFloor& f = goodsFloor();
     if (!f.floor) {
         state.SkipWithError("the goods floor did not open");
         return;
     }
-    const gv::Vec2 middle = glintvale::centringOffset() + gv::Vec2(160, 140);
+    const gv::Vec2 offset = glintvale::centringOffset();
     double collected = 0;
     for (auto _ : state) {
-        f.floor->getCoinFunction(middle);
+        collectingMove(*f.floor, offset + gv::Vec2(160, 140));
         state.PauseTiming();
         collected += goods::kCoinCap - f.floor->coinCount();
+        for (float x = 0; x <= 320; x += 32) f.floor->getCoinFunction(offset + gv::Vec2(x, 140));
         f.floor->saveDataFunction();
         GoodsFloor::frames(90);
         while (f.floor->coinCount() < goods::kCoinCap)
@@ -232,6 +240,12 @@ void BM_CollectingTouchMove(benchmark::State& state) {
 }
 
 // The same points in a packed array, tested against the same box.
+[[gnu::noinline]] int plainPointLoop(const std::vector<gv::Vec2>& points, gv::Vec2 touch) {
+    int hits = 0;
+    for (const gv::Vec2& p : points) hits += goods::touchCollectsCoin(p, touch) ? 1 : 0;
+    return hits;
+}
+
 void BM_PlainPointLoop(benchmark::State& state) {
     GoodsFloor& f = goodsFloor();
     if (!f.floor) {
@@ -243,11 +257,7 @@ void BM_PlainPointLoop(benchmark::State& state) {
     std::vector<gv::Vec2> points;
     for (const auto& child : batch->children()) points.push_back(child->position());
     const gv::Vec2 touch(160, 140);
-    for (auto _ : state) {
-        int hits = 0;
-        for (const gv::Vec2& p : points) hits += goods::touchCollectsCoin(p, touch) ? 1 : 0;
-        benchmark::DoNotOptimize(hits);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(plainPointLoop(points, touch));
     state.counters["points"] = static_cast<double>(points.size());
 }
 
@@ -283,14 +293,14 @@ void BM_CatchUpAfterThirtyDays(benchmark::State& state) {
 
 BENCHMARK(BM_GoodsFloorFrame)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawCoinQuads)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CollectingTouchMove)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectingTouchMove)->Iterations(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPointLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUpAfterThirtyDays)->Unit(benchmark::kMicrosecond);
 
 void printFigures(const TimesReporter& times) {
     const auto frame = times.time("BM_GoodsFloorFrame");
     const auto raw = times.time("BM_RawCoinQuads");
-    const auto touch = times.time("BM_CollectingTouchMove/iterations:60");
+    const auto touch = times.time("BM_CollectingTouchMove/iterations:30");
     const auto loop = times.time("BM_PlainPointLoop");
     const auto catchUp = times.time("BM_CatchUpAfterThirtyDays");
     if (frame && raw && *raw > 0)

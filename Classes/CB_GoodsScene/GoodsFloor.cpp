@@ -215,7 +215,8 @@ void CB_GoodsScene::getCoinFunction(gv::Vec2 point) {
     auto kept = coins_.begin();
     for (FloorCoin& coin : coins_) {
         // A coin still dropping is where its sprite is; a resting one keeps its spot.
-        if (!coin.resting) {
+        const bool dropping = !coin.resting;
+        if (dropping) {
             coin.resting = coin.sprite->numberOfRunningActions() == 0;
             coin.spot = coin.sprite->position();
         }
@@ -223,9 +224,12 @@ void CB_GoodsScene::getCoinFunction(gv::Vec2 point) {
             *kept++ = coin;
             continue;
         }
+        // Only a dropping coin can still be scaled down or moving.
+        if (dropping) {
+            coin.sprite->stopAllActions();
+            coin.sprite->setScale(1);
+        }
         collected_ += coin.value;
-        if (!coin.resting) coin.sprite->stopAllActions();
-        coin.sprite->setScale(1);
         const float seconds = (counter - coin.spot).length() / kCoinFlightSpeed;
         flights_.push_back(
             {coin.sprite, coin.spot, counter, 0, std::max(seconds, kFrameSeconds), coin.value});
