@@ -298,8 +298,8 @@ BENCHMARK(BM_PlainPointLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUpAfterThirtyDays)->Unit(benchmark::kMicrosecond);
 
 void printFigures(const TimesReporter& times) {
-    const auto frame = times.time("BM_GoodsFloorFrame");
-    const auto raw = times.time("BM_RawCoinQuads");
+    const auto frame = times.time("BM_GoodsFloorFrame/repeats:5");
+    const auto raw = times.time("BM_RawCoinQuads/repeats:5");
     const auto touch = times.time("BM_CollectingTouchMove/iterations:30");
     const auto loop = times.time("BM_PlainPointLoop");
     const auto catchUp = times.time("BM_CatchUpAfterThirtyDays");
