@@ -5,11 +5,13 @@ Usage: tablec.py SOURCE OUTPUT RESOURCE_DIR
 
 SOURCE is a file of tables/ (docs/data-tables.md): <name>.toml or <name>.tsv,
 whose name says which table it is (stage_1.toml, costume_3.toml,
-fukidashi_2.toml, goods_4.toml, mission_4.toml, png_name.tsv, exp.tsv,
-addresses.toml). OUTPUT is the
-property list hd/plist/<name>.plist. The pictures and animations the table
-names are looked up in RESOURCE_DIR/hd; tables it refers to (a costume's body
-pictures are numbered by png_name.tsv) are read beside SOURCE.
+fukidashi_2.toml, goods_4.toml, mission_4.toml, shop_powerup.toml,
+shop_wallpaper.toml, shop_sns.toml, coin.toml, png_name.tsv, exp.tsv,
+addresses.toml). OUTPUT is the property list hd/plist/<name>.plist. The
+pictures and animations the table names are looked up in RESOURCE_DIR/hd;
+tables it refers to (a costume's body pictures are numbered by png_name.tsv,
+missions name goods, icons share the store's keys with the wallpapers) are
+read beside SOURCE.
 
 Every fault is reported as FILE:LINE: what is wrong, and nothing is written
 when there is one (exit status 1).
@@ -29,6 +31,7 @@ from rows import Faults, read_picture_numbers, read_rows, whole_number  # noqa: 
 LANGS = ("ja", "en")
 KEY = re.compile(r"[1-9][0-9]*")  # item keys: "1", "2", … (the game sorts them as numbers)
 COMMON_PICTURES = 23  # png_name numbers up to this are shared by every costume
+IDOLS = ("1", "2", "3", "4", "5", "100")  # each idol's number, and the group's
 
 
 # ---------------------------------------------------------------- reading TOML
@@ -86,6 +89,8 @@ def read_toml(path, faults):
             message = "[" + ".".join(ast.literal_eval(twice.group(1))) + "] is written twice"
         elif message == "Cannot overwrite a value":
             message = "this field is written twice"
+        elif message == "Invalid value":  # coin = five, coin = 1,000
+            message = "this value is not a number, true or false, or a text in quotes"
         faults.add(path, line, message)
         return None, None
 
@@ -187,10 +192,11 @@ class Built:
 # ---------------------------------------------------------------- item tables
 
 class ItemTable:
-    """A table of items keyed "1", "2", …: one [KEY] section per item."""
+    """A table of items keyed "1", "2", …: one [KEY] section per item, written in the order
+    of the keys' numbers (key_order=str: as texts sort, "1", "10", "2" …)."""
 
-    def __init__(self, noun, fields, check=None):
-        self.noun, self.fields, self.check = noun, fields, check
+    def __init__(self, noun, fields, check=None, key_order=int):
+        self.noun, self.fields, self.check, self.key_order = noun, fields, check, key_order
 
     def compile(self, ctx):
         doc, lines = read_toml(ctx.path, ctx.faults)
@@ -211,7 +217,7 @@ class ItemTable:
             ctx.fault(1, f"no {self.noun}s: write one as [1] and its fields")
         if self.check:
             self.check(ctx, lines, entries)
-        return {key: entries[key] for key in sorted(entries, key=int)}
+        return {key: entries[key] for key in sorted(entries, key=self.key_order)}
 
 
 def check_stages(ctx, lines, entries):
@@ -272,9 +278,7 @@ def check_goods(ctx, lines, entries):
 
 def check_missions(ctx, lines, entries):
     table = ctx.match.group(1)
-    goods_path = os.path.join(os.path.dirname(ctx.path), f"goods_{table}.toml")
-    goods, _ = read_toml(goods_path, ctx.faults) if os.path.isfile(goods_path) else ({}, None)
-    goods = goods or {}
+    goods = ctx.keys_beside(f"goods_{table}.toml")
     for key, e in entries.items():
         if e["mission"] == "0":
             ctx.fault(lines.line(key, "mission"), f"mission {key} asks for 0 units; ask for 1 or more")
@@ -300,6 +304,66 @@ GOODS = ItemTable("goods", {
     "coin_sell": COUNT, "coin": COUNT, "level": COUNT, "open": FLAG}, check_goods)
 MISSIONS = ItemTable("mission", {
     "file": NAME, "mission": COUNT, "coin": COUNT, "stone": COUNT}, check_missions)
+
+
+# ---------------------------------------------------------------- shop tables
+
+# The power-ups the game has rules for (Classes/app/shop/PowerUps.h), and the longest any
+# runs (kLongestRun there): the game refuses to sell one that runs longer.
+POWER_UP_IDS = ("1", "2", "3", "4", "5", "6")
+LONGEST_RUN = 30 * 24 * 3600
+
+
+def check_power_ups(ctx, lines, entries):
+    for key, e in entries.items():
+        if key not in POWER_UP_IDS:
+            ctx.fault(lines.line(key), f"power-up {key} does nothing: the game's power-ups are "
+                                       f"{', '.join(POWER_UP_IDS)} (Classes/app/shop/PowerUps.h)")
+        if e["time"] is not None and int(e["time"]) > LONGEST_RUN:
+            ctx.fault(lines.line(key, "time"),
+                      f"power-up {key} runs {e['time']} seconds; none runs longer than 30 days "
+                      f"({LONGEST_RUN})")
+
+
+def pictures_check(noun, *forms):
+    """A check that each item has every picture of `forms` (%s: its "file")."""
+    def check(ctx, lines, entries):
+        for key, e in entries.items():
+            for form in forms:
+                if e["file"]:
+                    ctx.need(lines.line(key, "file"), form % e["file"], f"{noun} {key}'s picture")
+    return check
+
+
+def check_icons(ctx, lines, entries):
+    pictures_check("icon", "thumbnail/icon/%s.png", "download/sns/sns_%s.png")(ctx, lines, entries)
+    # The store keeps a bought wallpaper and a bought icon under the same key, "shop_item_2_<key>".
+    wallpapers = ctx.keys_beside("shop_wallpaper.toml")
+    for key, e in entries.items():
+        if e["character"] is not None and e["character"] not in IDOLS:
+            ctx.fault(lines.line(key, "character"),
+                      f"icon {key}'s character {e['character']} is no idol ({', '.join(IDOLS)})")
+        if key in wallpapers:
+            ctx.fault(lines.line(key), f"icon {key} has the key of wallpaper {key} "
+                                       f"(shop_wallpaper.toml): the store keeps both as bought "
+                                       f"under shop_item_2_{key}")
+
+
+SHOP_ITEM = {"name": TEXTS, "description": TEXTS, "coin": COUNT, "stone": COUNT}
+# `time`: the seconds it runs, 0 for one that lasts.
+POWER_UPS = ItemTable("power-up", {**SHOP_ITEM, "time": COUNT}, check_power_ups)
+# Every wallpaper is in both lists, for coins and for stones, each with its picture. Its
+# keys are written as texts sort ("1", "10", "11", "12", "2" …), as the table was first laid
+# out by hand; the game orders the rows by number either way.
+WALLPAPERS = ItemTable("wallpaper", {**SHOP_ITEM, "file": NAME},
+                       pictures_check("wallpaper", "thumbnail/wallpaper/%s.png",
+                                      "scroll_wallpaper_thumb_%s.png"), key_order=str)
+# `character`: the idol it shows; `level`: the level (as shown) she must have reached.
+ICONS = ItemTable("icon", {**SHOP_ITEM, "file": NAME, "level": COUNT, "character": COUNT},
+                  check_icons)
+# A coin pack costs `stone` stones and gives `coin` coins.
+COIN_PACKS = ItemTable("coin pack", {**SHOP_ITEM, "file": NAME},
+                       pictures_check("coin pack", "scroll_coin_thumb_%s.png"))
 
 
 # ---------------------------------------------------------------- speech bubbles
@@ -410,6 +474,10 @@ TABLES = [
     (r"fukidashi_(\d+)\.toml", BubbleList()),
     (r"goods_(\d+)\.toml", GOODS),
     (r"mission_(\d+)\.toml", MISSIONS),
+    (r"shop_powerup\.toml", POWER_UPS),
+    (r"shop_wallpaper\.toml", WALLPAPERS),
+    (r"shop_sns\.toml", ICONS),
+    (r"coin\.toml", COIN_PACKS),
     (r"png_name\.tsv", PictureNumbers()),
     (r"exp\.tsv", Experience()),
     (r"addresses\.toml", ADDRESSES),
@@ -430,6 +498,15 @@ class Context:
     def need(self, line, relative, what):
         if not self.built.exists(relative):
             self.fault(line, f"no {relative} ({what})")
+
+    def keys_beside(self, name):
+        """The item keys of the TOML table `name` beside this one; none when it is missing or
+        broken, which its own step reports."""
+        try:
+            with open(os.path.join(os.path.dirname(self.path), name), "rb") as f:
+                return set(tomllib.load(f))
+        except (OSError, tomllib.TOMLDecodeError):
+            return set()
 
     def picture_numbers(self):
         """png_name.tsv beside this table, by number."""

@@ -73,8 +73,22 @@ std::string goods(const std::string& key, const std::string& file, int timeSell 
 
 // A mission entry of five lines, the goods named on the second.
 std::string mission(const std::string& key, const std::string& goodsKey, int coin, int stone) {
-    return "[" + key + "]\nfile = \"" + goodsKey + "\"\nmission = 10\ncoin = " +
-           std::to_string(coin) + "\nstone = " + std::to_string(stone) + "\n";
+    return "[" + key + "]\nfile = \"" + goodsKey +
+           "\"\nmission = 10\ncoin = " + std::to_string(coin) +
+           "\nstone = " + std::to_string(stone) + "\n";
+}
+
+// A shop item of eight lines, the file on the sixth and the stone price on the eighth;
+// `more` follows. With no file, the item has no file line (and seven lines).
+std::string shopItem(const std::string& key, const std::string& file, int coin, int stone,
+                     const std::string& more = "") {
+    return "[" + key + "]\n" +
+           "name.ja = \"星空\"\n"
+           "name.en = \"Starlit\"\n"
+           "description.ja = \"きれい。\"\n"
+           "description.en = \"Pretty.\"\n" +
+           (file.empty() ? "" : "file = \"" + file + "\"\n") + "coin = " + std::to_string(coin) +
+           "\nstone = " + std::to_string(stone) + "\n" + more;
 }
 
 // Rows of the experience table from level `from`, each level costing ten times its number.
@@ -108,7 +122,10 @@ protected:
              {"thumbnail/stage/c_1.png", "index_bg/c_1/c_1.sam", "index_bg/c_1/c_1_sub.sam",
               "thumbnail/stage/c_2.png", "index_bg/c_2/c_2.sam", "thumbnail/costume/dress.png",
               "index_chara_body/dress/dress_24.png", "thumbnail/costume/coat.png",
-              "index_chara_body/common/1.png", "thumbnail/goods/2/1.png", "thumbnail/goods/2/2.png"})
+              "index_chara_body/common/1.png", "thumbnail/goods/2/1.png", "thumbnail/goods/2/2.png",
+              "thumbnail/wallpaper/1_1.png", "scroll_wallpaper_thumb_1_1.png",
+              "thumbnail/icon/1_1.png", "download/sns/sns_1_1.png", "scroll_coin_thumb_1.png",
+              "thumbnail/wallpaper/1_3.png", "thumbnail/icon/1_3.png"})
             dir_.write("res/hd/" + std::string(file), "");
         dir_.write("res/hd/index_chara_body/character_1/body_1.sam",
                    R"({"sections": {"wave": {}, "jump": {}}})");
@@ -225,6 +242,47 @@ TEST_F(TableCompilerTest, GoodsAndTheirMissionsKeepTheFieldsTheShopReads) {
     EXPECT_EQ(output("mission_2")["1"]["file"], Value("2"));
 }
 
+TEST_F(TableCompilerTest, ShopTablesKeepTheFieldsTheShopsRead) {
+    dir_.write("tables/shop_powerup.toml",
+               shopItem("2", "", 0, 3, "time = 10800\n") + shopItem("1", "", 800, 0, "time = 0\n"));
+    ASSERT_EQ(compile("shop_powerup.toml"), 0) << errors();
+    const Value powerUps = output("shop_powerup");
+    ASSERT_EQ(powerUps.asMap().size(), 2u);
+    EXPECT_EQ(powerUps["2"]["time"], Value("10800"));
+    EXPECT_EQ(powerUps["2"]["stone"], Value("3"));
+    EXPECT_EQ(powerUps["1"]["time"], Value("0"));
+    EXPECT_EQ(powerUps["1"]["coin"], Value("800"));
+    EXPECT_EQ(powerUps["1"]["description"]["ja"].asString(), "きれい。");
+    EXPECT_EQ(powerUps["1"].asMap().size(), 5u);
+
+    dir_.write("tables/shop_sns.toml",
+               shopItem("101", "1_1", 1000, 0, "level = 3\ncharacter = 100\n"));
+    ASSERT_EQ(compile("shop_sns.toml"), 0) << errors();
+    const Value icon = output("shop_sns")["101"];
+    EXPECT_EQ(icon["character"], Value("100"));
+    EXPECT_EQ(icon["level"], Value("3"));
+    EXPECT_EQ(icon["file"], Value("1_1"));
+    EXPECT_EQ(icon["name"]["en"].asString(), "Starlit");
+    EXPECT_EQ(icon.asMap().size(), 7u);
+
+    dir_.write("tables/coin.toml", shopItem("1", "1", 5500, 5));
+    ASSERT_EQ(compile("coin.toml"), 0) << errors();
+    EXPECT_EQ(output("coin")["1"]["coin"], Value("5500"));
+    EXPECT_EQ(output("coin")["1"]["stone"], Value("5"));
+
+    // The wallpapers' keys stand as texts sort: "10" before "2".
+    dir_.write("tables/shop_wallpaper.toml", shopItem("2", "1_1", 0, 10) +
+                                                 shopItem("10", "1_1", 3000, 0) +
+                                                 shopItem("1", "1_1", 3000, 0));
+    ASSERT_EQ(compile("shop_wallpaper.toml"), 0) << errors();
+    EXPECT_EQ(output("shop_wallpaper")["10"]["coin"], Value("3000"));
+    const std::string written = readBytes(dir_.path() + "out/shop_wallpaper.plist");
+    const auto at = [&](const char* key) { return written.find(std::string("<key>") + key + "<"); };
+    EXPECT_LT(at("1"), at("10"));
+    EXPECT_LT(at("10"), at("2"));
+    EXPECT_NE(at("2"), std::string::npos);
+}
+
 TEST_F(TableCompilerTest, AFaultNamesItsFileAndLineAndNothingIsWritten) {
     struct Case {
         const char* file;
@@ -293,12 +351,45 @@ TEST_F(TableCompilerTest, AFaultNamesItsFileAndLineAndNothingIsWritten) {
          "tables/mission_2.toml:7: mission 2 names goods \"7\", which goods_2.toml does not hold"},
         {"mission_2.toml", mission("1", "1", 0, 0),
          "tables/mission_2.toml:4: mission 1 pays nothing: give coin or stone"},
+        {"shop_powerup.toml", shopItem("1", "", 800, 0, "time = \"1h\"\n"),
+         "tables/shop_powerup.toml:8: 'time' is a whole number (0 or more, no quotes)"},
+        {"shop_powerup.toml", shopItem("1", "", 800, 0, "time = 2592001\n"),
+         "tables/shop_powerup.toml:8: power-up 1 runs 2592001 seconds; none runs longer than 30 "
+         "days (2592000)"},
+        {"shop_powerup.toml",
+         shopItem("1", "", 800, 0, "time = 60\n") + shopItem("7", "", 800, 0, "time = 60\n"),
+         "tables/shop_powerup.toml:9: power-up 7 does nothing: the game's power-ups are 1, 2, 3, "
+         "4, 5, 6"},
+        {"shop_wallpaper.toml", shopItem("1", "1_1", 3000, 0) + shopItem("2", "1_2", 0, 10),
+         "tables/shop_wallpaper.toml:14: no thumbnail/wallpaper/1_2.png (wallpaper 2's picture)"},
+        {"shop_wallpaper.toml", shopItem("1", "1_1", 3000, 0) + shopItem("1", "1_1", 0, 10),
+         "tables/shop_wallpaper.toml:9: [1] is written twice"},
+        {"shop_wallpaper.toml", shopItem("1", "1_3", 3000, 0),
+         "tables/shop_wallpaper.toml:6: no scroll_wallpaper_thumb_1_3.png (wallpaper 1's picture)"},
+        {"shop_sns.toml", shopItem("101", "1_3", 1000, 0, "level = 3\ncharacter = 1\n"),
+         "tables/shop_sns.toml:6: no download/sns/sns_1_3.png (icon 101's picture)"},
+        {"shop_sns.toml", shopItem("101", "1_1", 1000, 0, "level = 3\ncharacter = 6\n"),
+         "tables/shop_sns.toml:10: icon 101's character 6 is no idol (1, 2, 3, 4, 5, 100)"},
+        {"shop_sns.toml",
+         shopItem("101", "1_1", 1000, 0, "level = 3\ncharacter = 1\n") +
+             shopItem("12", "1_1", 0, 5, "level = 5\ncharacter = 100\n"),
+         "tables/shop_sns.toml:11: icon 12 has the key of wallpaper 12 (shop_wallpaper.toml): the "
+         "store keeps both as bought under shop_item_2_12"},
+        {"shop_sns.toml", shopItem("101", "1_1", 1000, 0, "character = 1\n"),
+         "tables/shop_sns.toml:1: icon 101 has no 'level'"},
+        {"coin.toml", shopItem("1", "1", 1000, 1) + shopItem("2", "2", 5500, 5),
+         "tables/coin.toml:14: no scroll_coin_thumb_2.png (coin pack 2's picture)"},
+        {"coin.toml",
+         shopItem("1", "1", 1000, 1)
+             .replace(shopItem("1", "1", 1000, 1).find("stone"), 9, "stone = five"),
+         "tables/coin.toml:8: this value is not a number, true or false, or a text in quotes"},
         {"stage.toml", "", "tables/stage.toml:1: no table is named so"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         dir_.write("tables/png_name.tsv", kPictureNumbers);
         dir_.write("tables/goods_2.toml", goods("1", "1"));
+        dir_.write("tables/shop_wallpaper.toml", shopItem("12", "1_1", 0, 10));
         dir_.write("tables/" + std::string(c.file), c.source);
         EXPECT_NE(compile(c.file), 0);
         EXPECT_NE(errors().find(c.expected), std::string::npos) << errors();
