@@ -32,7 +32,8 @@ const LayoutBindings<Scene> Scene::kBindings{
                 {"btnSnsIcon", &Scene::btnSnsIcon_},
                 {"btnWallpaper", &Scene::btnWallpaper_},
                 {"btnKanpa", &Scene::btnKanpa_},
-                {"infoText", &Scene::infoText_}},
+                {"infoText", &Scene::infoText_},
+                {"awningSprite", &Scene::awningSprite_}},
     .controlHandlers = {{"btnPowerUpCallback", &Scene::btnPowerUpCallback},
                         {"btnWallpaperCallback", &Scene::btnWallpaperCallback},
                         {"btnSnsIconCallback", &Scene::btnSnsIconCallback},
@@ -53,6 +54,11 @@ void CB_ShopListScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
         titleBar->initTitleFunction(TitleLeftMode::None, TitleRightMode::None, 0,
                                     localized("global_title_shop"), kTitleText, kTitleBar,
                                     kStripes);
+    // The title bar keeps to the top edge on a taller frame; the awning
+    // hangs from it there too instead of staying with the centred layout.
+    if (awningSprite_)
+        awningSprite_->setPosition(awningSprite_->position().x,
+                                   awningSprite_->position().y + centringOffset().y);
 }
 
 bool CB_ShopListScene::changeContentsFunction(const std::string& className) {

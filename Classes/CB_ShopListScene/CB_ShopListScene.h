@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "scene/Label.h"
+#include "scene/Sprite.h"
 #include "ui/ControlButton.h"
 
 namespace glintvale {
@@ -28,6 +29,7 @@ private:
 
     gv::RefPtr<gv::ControlButton> btnPowerUp_, btnSnsIcon_, btnWallpaper_, btnKanpa_;
     gv::RefPtr<gv::LabelTTF> infoText_;
+    gv::RefPtr<gv::Sprite> awningSprite_;
 };
 
 using CB_ShopListSceneLoader = ScreenLoader<CB_ShopListScene>;

@@ -2,10 +2,9 @@
 
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "CB_GlobalTitleNode/CB_GlobalTitleNode.h"
+#include "app/ButtonPress.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
-#include "app/Navigation.h"
-#include "audio/AudioEngine.h"
 
 namespace glintvale {
 
@@ -22,15 +21,6 @@ void title(gv::ControlButton* button, const char* key) {
     if (button) button->setTitleForState(localized(key), gv::ControlButton::State::Normal);
 }
 
-// A button's work: disabled while it runs, then the click.
-template <class Work>
-void asButton(gv::Ref* sender, Work work) {
-    auto* button = dynamic_cast<gv::ControlButton*>(sender);
-    if (button) button->setEnabled(false);
-    work();
-    gv::AudioEngine::instance().playEffect(kClickSound);
-    if (button) button->setEnabled(true);
-}
 }  // namespace
 
 using Scene = CB_StoneShopScene;
@@ -61,11 +51,11 @@ void CB_StoneShopScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
 }
 
 void CB_StoneShopScene::btnGetCallback(gv::Ref* sender) {
-    asButton(sender, [] { commands::send(commands::reword1Ad()); });
+    pressButton(sender, [] { commands::send(commands::reword1Ad()); });
 }
 
 void CB_StoneShopScene::btnCheckCallback(gv::Ref* sender) {
-    asButton(sender, [this] {
+    pressButton(sender, [this] {
         commands::send(commands::checkReword1Point());
         commands::send(commands::checkPoint());
         // The host credits what was earned into the store; show what it holds.

@@ -188,6 +188,12 @@ TEST_F(ShopListsTest, AnIconRowReusedForAStonePricedIconShowsOneNumber) {
     EXPECT_FLOAT_EQ(last->getDetail1Label()->position().y, 42.5f + 2.5f);
     EXPECT_EQ(lineOf(*last), picture("common_scroll_table_line_3.png"));
     EXPECT_EQ(last->getImageSprite()->texture(), picture("common_thumb_lock_3.png"));
+    // Its panel shows the level and the price in stones.
+    openRow(*list, 12);
+    EXPECT_EQ(label<gv::LabelBMFont>(list, "subNum1Text")->string(), "3");
+    EXPECT_EQ(label<gv::LabelBMFont>(list, "subNum2Text")->string(), "5");
+    EXPECT_TRUE(find(list, "popupIcon1")->isVisible());
+    EXPECT_FALSE(find(list, "popupIcon2")->isVisible());
 }
 
 TEST_F(ShopListsTest, AMissingPictureIsLoggedAndLeavesAnEmptyFrame) {
@@ -204,6 +210,11 @@ TEST_F(ShopListsTest, AMissingPictureIsLoggedAndLeavesAnEmptyFrame) {
     EXPECT_EQ(stones->getDetail1String(), "10");
     EXPECT_EQ(lineOf(*stones), picture("common_scroll_table_line_3.png"));
     EXPECT_EQ(stones->getImageSprite()->texture(), picture("thumbnail/wallpaper/1_1.png"));
+    openRow(*wallpapers, 0);
+    EXPECT_EQ(label<gv::LabelBMFont>(wallpapers, "subNum1Text")->string(), "10");
+    EXPECT_TRUE(find(wallpapers, "popupIcon1")->isVisible());
+    EXPECT_FALSE(find(wallpapers, "popupIcon2")->isVisible());
+    press(wallpapers, "btnOk");
     MyTableViewCell* missing = wallpapers->cellAtRow(1);
     EXPECT_EQ(missing->getImageSprite()->texture(), nullptr);
     EXPECT_EQ(missing->getImageSprite()->contentSize(), gv::Size(54, 96));
