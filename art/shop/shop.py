@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the shops' pictures from the idols' portraits (art/chara) as SVGs.
+"""Draws the shops' pictures from the idols' portraits (art/chara), one group
+"shop" in the generators' command line (art/common/generator.py):
 
-  wallpaper_<file>.svg   the wallpaper list's thumbnail   thumbnail/wallpaper/<file>.png
-  paid_<file>.svg        the paid list's framed thumbnail  scroll_wallpaper_thumb_<file>.png
-  icon_<file>.svg        the icon list's thumbnail         thumbnail/icon/<file>.png
-  sns_<file>.svg         the icon the player saves         download/sns/sns_<file>.png
-  coin_<n>.svg           a coin pack                       scroll_coin_thumb_<n>.png
+  thumbnail/wallpaper/<file>         the wallpaper list's thumbnail
+  scroll_wallpaper_thumb_<file>      the paid list's framed thumbnail
+  thumbnail/icon/<file>              the icon list's thumbnail
+  download/sns/sns_<file>            the icon the player saves
+  scroll_coin_thumb_<n>              a coin pack
 
 Wallpapers are <idol>_1 (a sunny day, the first look) and <idol>_2 (a starlit
 stage, the second look), 100_1 and 100_2 for the group; icons are
 <idol>_<look> and 100.
 
-Usage: shop.py list              (drawing=picture, one a line)
-       shop.py OUT_DIR           (writes the drawings)
+Usage: shop.py list shop | shop.py shop SVG_DIR HD_DIR
 """
 import math
 import os
@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))
 import chara  # noqa: E402
 from idols import CREAM, IDOLS, LINE, WHITE  # noqa: E402
 from svgpath import num  # noqa: E402
+import generator  # noqa: E402
 
 GROUP = 100
 # Wallpapers are drawn on a 180 × 320 phone screen and shown smaller.
@@ -50,20 +51,6 @@ def icons():
 
 
 COIN_PACKS = [1, 2, 3, 4, 5]
-
-
-def outputs():
-    """drawing → picture under hd/, without extensions."""
-    out = {}
-    for f in wallpapers():
-        out[f"wallpaper_{f}"] = f"thumbnail/wallpaper/{f}"
-        out[f"paid_{f}"] = f"scroll_wallpaper_thumb_{f}"
-    for f in icons():
-        out[f"icon_{f}"] = f"thumbnail/icon/{f}"
-        out[f"sns_{f}"] = f"download/sns/sns_{f}"
-    for n in COIN_PACKS:
-        out[f"coin_{n}"] = f"scroll_coin_thumb_{n}"
-    return out
 
 
 # --- small shapes --------------------------------------------------------------
@@ -405,30 +392,19 @@ def coin_pack(n):
     return svg(COIN_THUMB, COIN_THUMB, COIN_THUMB, COIN_THUMB, "", "".join(parts))
 
 
-def drawings():
-    files = {}
+def shop():
+    """Every picture, by its path under hd/ without the extension."""
+    svgs = {}
     for f in wallpapers():
-        files[f"wallpaper_{f}"] = wallpaper_thumb(f)
-        files[f"paid_{f}"] = paid_thumb(f)
+        svgs[f"thumbnail/wallpaper/{f}"] = wallpaper_thumb(f)
+        svgs[f"scroll_wallpaper_thumb_{f}"] = paid_thumb(f)
     for f in icons():
-        files[f"icon_{f}"] = icon(f, ICON_THUMB)
-        files[f"sns_{f}"] = icon(f, SNS_SIZE)
+        svgs[f"thumbnail/icon/{f}"] = icon(f, ICON_THUMB)
+        svgs[f"download/sns/sns_{f}"] = icon(f, SNS_SIZE)
     for n in COIN_PACKS:
-        files[f"coin_{n}"] = coin_pack(n)
-    return files
-
-
-def main():
-    if sys.argv[1:] == ["list"]:
-        for drawing, picture in outputs().items():
-            print(f"{drawing}={picture}")
-        return
-    out_dir = sys.argv[1]
-    os.makedirs(out_dir, exist_ok=True)
-    for name, text in drawings().items():
-        with open(os.path.join(out_dir, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+        svgs[f"scroll_coin_thumb_{n}"] = coin_pack(n)
+    return svgs, {}
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generator.run(sys.argv, {"shop": shop}, __doc__))
