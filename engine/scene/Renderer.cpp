@@ -14,7 +14,11 @@ struct Renderer::Batch {
     std::vector<int> indices;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch>()) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch>()) {
+    SDL_RendererInfo info{};
+    wholePixels_ =
+        sdl && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 Renderer::~Renderer() = default;
 
 void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
@@ -30,6 +34,7 @@ void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv
     SDL_Color c{color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) {
         Vec2 p = worldToPixels_.apply(corners[i]);
+        if (wholePixels_) p = {std::round(p.x), std::round(p.y)};
         batch_->vertices.push_back({{p.x, p.y}, c, {uv[i].x, uv[i].y}});
     }
     for (int i : {0, 1, 2, 2, 1, 3}) batch_->indices.push_back(base + i);

@@ -64,6 +64,10 @@ public:
 private:
     SDL_Renderer* sdl_;
     Affine worldToPixels_;
+    // SDL's software renderer draws an axis-aligned quad as a blit of whole
+    // pixels, cutting fractional edges off: a quad ending at 639.9 misses
+    // column 639. On it, vertices go to whole pixels.
+    bool wholePixels_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchAdditive_ = false;
     struct Batch;  // vertex and index arrays in SDL's layout

@@ -128,6 +128,19 @@ TEST_F(Scale9SpriteTest, CapInsetsAreMeasuredFromTheTopLeft) {
                   "insets 2, 2, 8, 4");
 }
 
+TEST_F(Scale9SpriteTest, BordersOfFractionalWidthReachTheFarEdge) {
+    // Borders of 2.25 points start the right and top bands half a pixel into
+    // a pixel; the bands still end on the box's edge, not a pixel short.
+    draw({100, 40}, Rect(2.25f, 2.25f, 7.5f, 7.5f));
+    expectSamples(this,
+                  {{99.75f, 20, kEdge},
+                   {50, 39.75f, kEdge},
+                   {99.75f, 39.75f, kTopRight},
+                   {100.25f, 20, kNothing},
+                   {50, 40.25f, kNothing}},
+                  "borders of 2.25");
+}
+
 TEST_F(Scale9SpriteTest, TheContentSizeIsThePreferredSize) {
     Scale9Sprite* nine = Scale9Sprite::createWithSpriteFrame(frame);
     EXPECT_EQ(nine->originalSize(), Size(12, 12));
