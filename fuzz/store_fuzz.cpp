@@ -1,6 +1,7 @@
 // The store's file and the values in it: the bytes are a store file left
 // beside the game. It is opened (set aside when damaged), every key in it is
-// read as each kind, one more is written, and it is closed and opened again.
+// read as each kind, the goods floor repairs and evaluates the shelf records
+// in it, one more key is written, and it is closed and opened again.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -11,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/goods/GoodsTables.h"
+#include "app/goods/Shelves.h"
+#include "app/stage/StageClock.h"
+#include "app/stage/StageTables.h"
 #include "core/Log.h"
+#include "io/FileUtils.h"
 #include "io/KeyValueStore.h"
 
 namespace {
@@ -41,6 +47,30 @@ std::vector<std::string> keysIn(const std::string& path) {
     return keys;
 }
 
+// The game's goods tables, read once.
+const glintvale::goods::GoodsTables& goodsTables() {
+    static const glintvale::goods::GoodsTables tables = [] {
+        auto& files = gv::FileUtils::instance();
+        files.setResourceRoot(GV_FUZZ_RESOURCES);
+        files.setSearchPaths({"hd"});
+        return glintvale::goods::readGoodsTables("en", glintvale::stage::readDataTable);
+    }();
+    return tables;
+}
+
+// As the goods floor does on arrival and at each second.
+void playGoodsFloor(gv::KeyValueStore& store) {
+    namespace goods = glintvale::goods;
+    const auto& tables = goodsTables();
+    // The goods seed's last sale started at this second.
+    const glintvale::stage::StageClock clock{1'768'111'208, 0};
+    (void)goods::prepareShelves(store, tables, clock.now);
+    const goods::PowerUps powerUps = goods::readPowerUps(store, clock.now);
+    for (int shelf = 0; shelf <= goods::highestOwnedShelf(store); ++shelf)
+        (void)goods::evaluateShelf(store, shelf, tables, clock, powerUps,
+                                   [](const goods::Sale&) { return 0; });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)store.getString(key, "absent");
         (void)store.getBool(key, true);
     }
+    playGoodsFloor(store);
     store.setInt("totalPoint", store.getInt("totalPoint") + 1);
     store.close();
     store.open(path);
