@@ -141,6 +141,20 @@ TEST_F(Scale9SpriteTest, BordersOfFractionalWidthReachTheFarEdge) {
                   "borders of 2.25");
 }
 
+TEST_F(Scale9SpriteTest, BandsMeetingBetweenPixelsLeaveNoSeam) {
+    // Borders of 1.3 points (2.6 pixels) and a width and height that end
+    // inside a pixel: every pixel whose centre lies in the box is drawn, on
+    // the rows and columns through the middle and through the borders.
+    const Size size{60.4f, 40.4f};
+    draw(size, Rect(1.3f, 1.3f, 9.4f, 9.4f));
+    for (float y : {0.75f, 20.25f, 39.75f})
+        for (float x = 0.25f; x < size.width; x += 0.5f)
+            EXPECT_FALSE(at(x, y) == kNothing) << "gap at (" << x << ", " << y << ")";
+    for (float x : {0.75f, 30.25f, 59.75f})
+        for (float y = 0.25f; y < size.height; y += 0.5f)
+            EXPECT_FALSE(at(x, y) == kNothing) << "gap at (" << x << ", " << y << ")";
+}
+
 TEST_F(Scale9SpriteTest, TheContentSizeIsThePreferredSize) {
     Scale9Sprite* nine = Scale9Sprite::createWithSpriteFrame(frame);
     EXPECT_EQ(nine->originalSize(), Size(12, 12));
