@@ -45,12 +45,14 @@ function(gv_picture svg name)
 endfunction()
 
 # gv_bitmap_font(NAME <name> SIZE <px> [FONT <ttf>] [BOLD] [OUTLINE <px>]
-#                [CHARS <text>...] [CHARS_FROM <files>...] [RANGES <hex-hex>...])
+#                [CHARS <text>...] [CHARS_FROM <files>...] [RANGES <hex-hex>...]
+#                [LETTERS_FONT <ttf> LETTERS <text>])
 # Writes hd/ccbResources/<NAME>.fnt and its pages <NAME>_<n>.png (FONT defaults
-# to GV_TTF_FONT). The font is
-# rebuilt when any CHARS_FROM file changes.
+# to GV_TTF_FONT); the LETTERS, which CHARS must hold too, are drawn from
+# LETTERS_FONT. The font is rebuilt when any CHARS_FROM file changes.
 function(gv_bitmap_font)
-  cmake_parse_arguments(FONT "BOLD" "NAME;SIZE;FONT;OUTLINE" "CHARS;CHARS_FROM;RANGES" ${ARGN})
+  cmake_parse_arguments(FONT "BOLD" "NAME;SIZE;FONT;OUTLINE;LETTERS_FONT;LETTERS"
+    "CHARS;CHARS_FROM;RANGES" ${ARGN})
   if(NOT FONT_FONT)
     set(FONT_FONT ${GV_TTF_FONT})
   endif()
@@ -71,10 +73,13 @@ function(gv_bitmap_font)
   foreach(range ${FONT_RANGES})
     list(APPEND args --range ${range})
   endforeach()
+  if(FONT_LETTERS_FONT)
+    list(APPEND args --letters-font ${FONT_LETTERS_FONT} --letters ${FONT_LETTERS})
+  endif()
   add_custom_command(OUTPUT ${dir}/${FONT_NAME}.fnt
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND gv_fontgen ${args}
-    DEPENDS gv_fontgen ${FONT_FONT} ${FONT_CHARS_FROM}
+    DEPENDS gv_fontgen ${FONT_FONT} ${FONT_LETTERS_FONT} ${FONT_CHARS_FROM}
     COMMENT "Generating bitmap font ${FONT_NAME}"
     VERBATIM)
   _gv_add_outputs(${dir}/${FONT_NAME}.fnt)

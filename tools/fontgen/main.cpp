@@ -4,6 +4,12 @@
 //
 //   gv_fontgen --font F.ttf --size PX --out DIR/NAME.fnt [--bold] [--outline PX]
 //              [--chars TEXT] [--chars-file FILE] [--range 3041-30FF] ...
+//              [--letters-font G.ttf --letters TEXT]
+//
+// The letters (which must also be in the glyph set) come from the second
+// font: a fixed-width cut squeezes "m" and "%" into half a cell, where bold
+// and the outline fill them in, so a counter font takes its digits from the
+// fixed cut and its words from the proportional one.
 //
 // Pages are NAME_0.png, NAME_1.png ... beside the .fnt.
 #include <SDL.h>
@@ -17,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,6 +50,8 @@ struct Options {
     int outline = 0;
     bool bold = false;
     std::set<char32_t> glyphs;
+    std::string lettersFont;
+    std::set<char32_t> letters;
 };
 
 struct Glyph {
@@ -82,6 +91,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.size = std::atoi(argv[++i]);
         } else if (arg == "--outline") {
             o.outline = std::atoi(argv[++i]);
+        } else if (arg == "--letters-font") {
+            o.lettersFont = argv[++i];
+        } else if (arg == "--letters") {
+            gv::tools::addText(o.letters, argv[++i]);
         } else if (arg == "--chars") {
             gv::tools::addText(o.glyphs, argv[++i]);
         } else if (arg == "--chars-file") {
@@ -101,10 +114,12 @@ bool parseArgs(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    if (o.font.empty() || o.out.empty() || o.size <= 0 || o.glyphs.empty()) {
+    if (o.font.empty() || o.out.empty() || o.size <= 0 || o.glyphs.empty() ||
+        o.lettersFont.empty() != o.letters.empty()) {
         std::fprintf(stderr,
                      "usage: gv_fontgen --font F.ttf --size PX --out NAME.fnt [--bold] "
-                     "[--outline PX] (--chars TEXT | --chars-file FILE | --range A-B)...\n");
+                     "[--outline PX] (--chars TEXT | --chars-file FILE | --range A-B)... "
+                     "[--letters-font G.ttf --letters TEXT]\n");
         return false;
     }
     return true;
@@ -134,8 +149,9 @@ Surface renderRgba(TTF_Font* font, char32_t code, SDL_Color colour) {
 }
 
 // One glyph cropped to its pixels, the outline (if any) drawn behind the body.
-// Offsets come from the font's metrics, relative to the pen at the line top.
-Glyph renderGlyph(TTF_Font* body, TTF_Font* edge, int outline, char32_t code) {
+// Offsets come from the font's metrics, relative to the pen at the line top,
+// which lies `ascent` above the baseline.
+Glyph renderGlyph(TTF_Font* body, TTF_Font* edge, int outline, int ascent, char32_t code) {
     Glyph g;
     g.code = code;
     int minx = 0, maxx = 0, miny = 0, maxy = 0;
@@ -145,7 +161,7 @@ Glyph renderGlyph(TTF_Font* body, TTF_Font* edge, int outline, char32_t code) {
     const SDL_Rect box = opaqueBounds(fill.get());
     if (box.w == 0) return g;
     g.xoffset = minx - outline;
-    g.yoffset = TTF_FontAscent(body) - maxy - outline;
+    g.yoffset = ascent - maxy - outline;
     g.image = gv::tools::makeSurface(box.w + 2 * outline, box.h + 2 * outline);
     if (edge) {
         Surface ring = renderRgba(edge, code, kOutlineColour);
@@ -175,30 +191,43 @@ int main(int argc, char** argv) {
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
-    Font body(TTF_OpenFont(o.font.c_str(), o.size));
-    Font edge(o.outline > 0 ? TTF_OpenFont(o.font.c_str(), o.size) : nullptr);
-    if (!body || (o.outline > 0 && !edge)) {
-        std::fprintf(stderr, "%s: cannot open font: %s\n", o.font.c_str(), TTF_GetError());
-        return 1;
-    }
-    const int style = o.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
-    TTF_SetFontStyle(body.get(), style);
-    if (edge) {
-        TTF_SetFontStyle(edge.get(), style);
-        TTF_SetFontOutline(edge.get(), o.outline);
-    }
+    // A face's body and, with an outline, the same face stroked for the ring.
+    struct Face {
+        Font body, edge;
+    };
+    auto openFace = [&o](const std::string& file) -> std::optional<Face> {
+        Face face{Font(TTF_OpenFont(file.c_str(), o.size)),
+                  Font(o.outline > 0 ? TTF_OpenFont(file.c_str(), o.size) : nullptr)};
+        if (!face.body || (o.outline > 0 && !face.edge)) {
+            std::fprintf(stderr, "%s: cannot open font: %s\n", file.c_str(), TTF_GetError());
+            return std::nullopt;
+        }
+        const int style = o.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+        TTF_SetFontStyle(face.body.get(), style);
+        if (face.edge) {
+            TTF_SetFontStyle(face.edge.get(), style);
+            TTF_SetFontOutline(face.edge.get(), o.outline);
+        }
+        return face;
+    };
+    std::optional<Face> main = openFace(o.font);
+    std::optional<Face> letters = o.lettersFont.empty() ? std::nullopt : openFace(o.lettersFont);
+    if (!main || (!o.lettersFont.empty() && !letters)) return 1;
+    TTF_Font* body = main->body.get();
+    const int ascent = TTF_FontAscent(body);
 
     std::vector<Glyph> glyphs;
     std::vector<gv::tools::PackSize> sizes;
     std::string missing;
     for (char32_t code : o.glyphs) {
-        if (!TTF_GlyphIsProvided32(body.get(), static_cast<Uint32>(code))) {
+        const Face& face = letters && o.letters.count(code) ? *letters : *main;
+        if (!TTF_GlyphIsProvided32(face.body.get(), static_cast<Uint32>(code))) {
             char name[16];
             std::snprintf(name, sizeof name, " U+%04X", static_cast<unsigned>(code));
             missing += name;
             continue;
         }
-        glyphs.push_back(renderGlyph(body.get(), edge.get(), o.outline, code));
+        glyphs.push_back(renderGlyph(face.body.get(), face.edge.get(), o.outline, ascent, code));
         const auto& image = glyphs.back().image;
         sizes.push_back(image ? gv::tools::PackSize{image->w, image->h} : gv::tools::PackSize{});
     }
@@ -229,15 +258,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const char* family = TTF_FontFaceFamilyName(body.get());
+    const char* family = TTF_FontFaceFamilyName(body);
     std::ostringstream text;
     text << "info face=\"" << (family ? family : "") << "\" size=" << o.size
          << " bold=" << (o.bold ? 1 : 0) << " italic=0 charset=\"\" unicode=1 stretchH=100"
          << " smooth=1 aa=1 padding=0,0,0,0 spacing=" << kSpacing << "," << kSpacing
          << " outline=" << o.outline << "\n";
-    text << "common lineHeight=" << TTF_FontLineSkip(body.get())
-         << " base=" << TTF_FontAscent(body.get()) << " scaleW=" << packed->width
-         << " scaleH=" << packed->height << " pages=" << packed->pages << " packed=0\n";
+    text << "common lineHeight=" << TTF_FontLineSkip(body) << " base=" << ascent
+         << " scaleW=" << packed->width << " scaleH=" << packed->height
+         << " pages=" << packed->pages << " packed=0\n";
     for (int i = 0; i < packed->pages; ++i) {
         text << "page id=" << i << " file=\"" << pageName(fnt, i) << "\"\n";
     }

@@ -110,4 +110,20 @@ TEST(BitmapFontTest, GlyphsLieOnExistingPagesOfAtMost2048) {
         EXPECT_TRUE(numbers.chars.count(c)) << static_cast<unsigned>(c);
 }
 
+// Counters keep still as their digits change, while the words of durations
+// and the percent sign get the room a proportional face gives them: squeezed
+// into a digit's cell, bold and the outline filled "m" and "%" in.
+TEST(BitmapFontTest, NumberFontHasEvenDigitsAndRoomyLetters) {
+    const Font numbers = load("aquarius_num_small_100.fnt");
+    auto advance = [&numbers](char32_t c) {
+        auto it = numbers.chars.find(c);
+        return it == numbers.chars.end() ? 0 : std::stoi(it->second.at("xadvance"));
+    };
+    const int digit = advance(U'0');
+    ASSERT_GT(digit, 0);
+    for (char32_t c : std::u32string_view(U"123456789")) EXPECT_EQ(advance(c), digit) << char(c);
+    EXPECT_GT(advance(U'm'), digit * 3 / 2);
+    EXPECT_GT(advance(U'%'), digit * 3 / 2);
+}
+
 }  // namespace
