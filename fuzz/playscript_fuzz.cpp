@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "GameSession.h"
 #include "PlayScript.h"
 #include "core/Log.h"
@@ -22,8 +23,8 @@ glintvale::desktop::GameSession& session() {
         gv::setLogEcho(false);
         glintvale::desktop::SessionOptions options;
         options.resourceDir = GV_FUZZ_RESOURCES;
-        std::string pattern = "/tmp/glintvale-script-fuzz-XXXXXX";
-        options.dataDir = std::string(mkdtemp(pattern.data())) + "/";
+        static const FuzzFolder data("glintvale-script-fuzz");
+        options.dataDir = data.path();
         options.headless = true;
         options.freshData = true;
         return new glintvale::desktop::GameSession(options);

@@ -3,7 +3,6 @@
 // read as each kind, the goods floor repairs and evaluates the shelf records
 // in it, one more key is written, and it is closed and opened again.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "app/goods/GoodsTables.h"
 #include "app/goods/Shelves.h"
 #include "app/stage/StageClock.h"
@@ -23,12 +23,8 @@
 namespace {
 
 const std::string& folder() {
-    static const std::string dir = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "glintvale-store-fuzz-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data())) + "/";
-    }();
-    return dir;
+    static const FuzzFolder dir("glintvale-store-fuzz");
+    return dir.path();
 }
 
 // The keys in the file, read past the store, so that the store reads each.

@@ -4,15 +4,13 @@
 // bubbles and body picture numbers, goods and missions, the shops' power-ups,
 // wallpapers, icons and coin packs, and a story list followed from chapter
 // to chapter.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "CB_IndexScene/IndexParts.h"
+#include "FuzzFolder.h"
 #include "app/Addresses.h"
 #include "app/Progress.h"
 #include "app/goods/GoodsTables.h"
@@ -27,11 +25,8 @@ namespace glintvale {
 namespace {
 
 const std::string& tablePath() {
-    static const std::string path = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "glintvale-tables-fuzz-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data())) + "/table.plist";
-    }();
+    static const FuzzFolder dir("glintvale-tables-fuzz");
+    static const std::string path = dir.path() + "table.plist";
     return path;
 }
 
