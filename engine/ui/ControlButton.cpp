@@ -43,7 +43,7 @@ bool ControlButton::init(Node* titleLabel, Scale9Sprite* background) {
     titleNode_ = titleLabel;
     titleLabel_ = label;
     titleNode_->setAnchorPoint({0.5f, 0.5f});
-    addChild(titleNode_, 1);
+    addChild(titleNode_, 2);
     titles_[State::Normal] = label->string();
     titleColors_[State::Normal] = titleNode_->color();
     if (auto* ttf = dynamic_cast<LabelTTF*>(titleLabel))
@@ -145,6 +145,7 @@ void ControlButton::needsLayout() {
     if (titleLabel_->string() != title) titleLabel_->setString(title);
     const Color3B* color = forState(titleColors_, s);
     titleNode_->setColor(color ? *color : Color3B{});
+    updateTitleShadow();
 
     auto it = backgrounds_.find(s);
     if (it == backgrounds_.end()) it = backgrounds_.find(State::Normal);
@@ -162,10 +163,31 @@ void ControlButton::needsLayout() {
     setContentSize(size);
     const Vec2 centre(size.width / 2, size.height / 2);
     titleNode_->setPosition(centre);
+    if (titleShadow_) titleShadow_->setPosition(centre + Vec2(0.5f, -1));
     if (background_) {
         background_->setPreferredSize(size);
         background_->setPosition(centre);
     }
+}
+
+void ControlButton::updateTitleShadow() {
+    auto* ttf = dynamic_cast<LabelTTF*>(titleNode_.get());
+    const Color3B c = titleNode_->color();
+    const bool light = c.r * 299 + c.g * 587 + c.b * 114 > 200'000;
+    if (!ttf || !light || ttf->string().empty()) {
+        if (titleShadow_) titleShadow_->setVisible(false);
+        return;
+    }
+    if (!titleShadow_) {
+        titleShadow_ = LabelTTF::create("", ttf->fontName(), ttf->fontSize());
+        titleShadow_->setColor({0, 0, 0});
+        titleShadow_->setOpacity(70);
+        addChild(titleShadow_.get(), 1);
+    }
+    titleShadow_->setVisible(true);
+    titleShadow_->setFontSize(ttf->fontSize());
+    titleShadow_->setDimensions(ttf->dimensions());
+    titleShadow_->setString(ttf->string());
 }
 
 bool ControlButton::isTouchInside(const Touch& touch) const {

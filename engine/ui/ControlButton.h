@@ -60,11 +60,15 @@ public:
 
 private:
     void needsLayout();
+    void updateTitleShadow();
     void setHighlighted(bool highlighted);
     bool isTouchInside(const Touch& touch) const;
 
     RefPtr<Node> titleNode_;
-    Label* titleLabel_ = nullptr;      // the same object as titleNode_
+    Label* titleLabel_ = nullptr;  // the same object as titleNode_
+    // A light text title gets a darker copy just below it, so white on a
+    // pale button still reads; none for a dark title or a bitmap one.
+    RefPtr<LabelTTF> titleShadow_;
     RefPtr<Scale9Sprite> background_;  // the one currently shown
     std::map<State, std::string> titles_;
     std::map<State, Color3B> titleColors_;

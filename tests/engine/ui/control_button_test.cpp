@@ -1,5 +1,7 @@
 #include "ui/ControlButton.h"
 
+#include <vector>
+
 #include "UiFixture.h"
 #include "ui/Menu.h"
 
@@ -109,6 +111,30 @@ TEST_F(ControlButtonTest, DrawsItsBackgroundAtThePreferredSizeGrowingOnlyForTheT
     EXPECT_EQ(b->contentSize(), Size(80, 34));
     EXPECT_EQ(bg->contentSize(), Size(80, 34));
     EXPECT_EQ(b->titleNode()->position(), Vec2(40, 17));
+}
+
+// The darker copies of the title a button shows under it.
+std::vector<LabelTTF*> shownShadows(ControlButton* b) {
+    std::vector<LabelTTF*> found;
+    for (Node* child : b->children())
+        if (auto* label = dynamic_cast<LabelTTF*>(child);
+            label && child != b->titleNode() && child->isVisible())
+            found.push_back(label);
+    return found;
+}
+
+TEST_F(ControlButtonTest, ALightTitleHasADarkerCopyUnderItAndADarkOneNone) {
+    ControlButton* b = button({160, 240});
+    b->setTitleColorForState({255, 255, 255}, ControlButton::State::Normal);
+    auto shadows = shownShadows(b);
+    ASSERT_EQ(shadows.size(), 1u);
+    EXPECT_EQ(shadows[0]->string(), "Go");
+    EXPECT_LT(shadows[0]->zOrder(), b->titleNode()->zOrder());
+    EXPECT_LT(shadows[0]->position().y, b->titleNode()->position().y);
+    b->setTitleForState("Again", ControlButton::State::Normal);
+    EXPECT_EQ(shownShadows(b)[0]->string(), "Again");
+    b->setTitleColorForState({80, 40, 60}, ControlButton::State::Normal);
+    EXPECT_TRUE(shownShadows(b).empty());
 }
 
 TEST_F(ControlButtonTest, AWindowCoverBlocksWhatIsUnderItButNotAButtonAboveTheMenuPriority) {
