@@ -33,18 +33,8 @@ def darker(colour, f=0.72):
     return "#%02X%02X%02X" % tuple(max(40, int(v * f)) for v in (r, g, b))
 
 
-class Pic:
-    """SVG elements and the clip paths they need; ids are prefixed per picture."""
-
-    def __init__(self, prefix):
-        self.prefix = prefix
-        self.defs = []
-        self.body = []
-        self.count = 0
-
-    def uid(self):
-        self.count += 1
-        return f"{self.prefix}{self.count}"
+class Pic(chara.Canvas):
+    """SVG elements and the clip paths they need, at the goods picture's size."""
 
     def add(self, *elements):
         self.body.extend(elements)
