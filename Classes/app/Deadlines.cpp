@@ -30,13 +30,17 @@ int secondsLeft(gv::KeyValueStore& store, const std::string& key, Second now) {
 }
 
 int secondsLeftWithin(gv::KeyValueStore& store, const std::string& key, Second now, int longest) {
-    const Second rest = store.getInt(key) - now;
-    if (rest <= longest) return secondsLeft(store, key, now);
-    gv::logLine("store: \"" + key + "\" ends " + std::to_string(rest) +
-                " s from now, further ahead than it can be set; cleared");
+    const Second ahead = store.getInt(key) - latestSecond(store, now);
+    if (ahead <= longest) return secondsLeft(store, key, now);
+    gv::logLine("store: \"" + key + "\" ends " + std::to_string(ahead) +
+                " s after the latest clock check, further ahead than it can be set; cleared");
     store.setInt(key, 0);
     store.flush();
     return 0;
+}
+
+Second latestSecond(const gv::KeyValueStore& store, Second now) {
+    return std::max<Second>(now, store.getInt(keys::kStartTime));
 }
 
 int penaltySeconds(const gv::KeyValueStore& store, Second now) {

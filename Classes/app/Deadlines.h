@@ -35,9 +35,14 @@ void set(gv::KeyValueStore& store, const std::string& key, Second now, Second se
 // not bring an old deadline back to life.
 int secondsLeft(gv::KeyValueStore& store, const std::string& key, Second now);
 // The same, for a deadline that never lies more than `longest` seconds ahead
-// when it is set: one further ahead is damage, logged and cleared like a
-// passed one.
+// when it is set: one further ahead of the latest second the game has seen is
+// damage, logged and cleared like a passed one. A clock set back only makes
+// the rest longer, never damaged.
 int secondsLeftWithin(gv::KeyValueStore& store, const std::string& key, Second now, int longest);
+
+// The latest second the game has seen: now, or the second of the last clock
+// check ("startTime") when the clock has been set back behind it since.
+Second latestSecond(const gv::KeyValueStore& store, Second now);
 
 // How far the clock still lags behind "penaltyTime", the second it was set
 // back from; 0 once it has caught up.

@@ -29,8 +29,8 @@ inline constexpr const char* kFastSelling = "6";
 // The promotion boost adds this much promotion time.
 inline constexpr int kPromotionBoostSeconds = 10800;
 // No power-up runs longer: a table duration beyond it is refused, and a
-// stored deadline further ahead than this cannot come from a purchase (not
-// even with the clock set back a few weeks) and is taken as damage.
+// stored deadline further ahead than this of the latest second the game has
+// seen cannot come from a purchase and is taken as damage.
 inline constexpr int kLongestRun = 30 * 24 * 3600;
 
 struct PowerUp {
@@ -46,8 +46,9 @@ struct PowerUp {
 };
 
 // Seconds left on a timed power-up, 0 once it has ended (the deadline is then
-// written back as 0). A deadline further ahead than kLongestRun is logged,
-// cleared and reads 0.
+// written back as 0). With the clock set back the rest is longer than the run
+// and the power-up keeps running; a deadline further ahead than kLongestRun
+// of the latest second seen is logged, cleared and reads 0.
 int secondsLeft(gv::KeyValueStore& store, const std::string& id, Second now);
 
 // Not 0 while the power-up runs (its seconds left) or once a permanent one is

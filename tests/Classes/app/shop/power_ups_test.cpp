@@ -49,6 +49,50 @@ TEST_F(PowerUpsTest, TimeLeftNeverNegativeAndADeadlineTooFarAheadIsCleared) {
     }
 }
 
+// The last clock check was at kNow; a power-up bought then has an hour left.
+// A clock set back since makes the rest longer, never damaged: the bound is
+// measured from the latest second the game has seen.
+TEST_F(PowerUpsTest, AClockSetBackNeverClearsARunningPowerUp) {
+    constexpr Second kDay = 86400;
+    struct Case {
+        const char* name;
+        Second now;
+        int stored;
+        int left;
+        int storedAfter;
+    };
+    const Case cases[] = {
+        {"set back 35 days", kNow - 35 * kDay, kNow + 3600, 35 * 86400 + 3600, kNow + 3600},
+        {"set back to 1965", -157'766'400, kNow + 3600, 1'957'770'000, kNow + 3600},
+        {"set back, and damaged", kNow - 35 * kDay, kNow + kLongestRun + 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setInt(keys::kStartTime, kNow);
+        store.setInt("shop_item_1_5", c.stored);
+        EXPECT_EQ(secondsLeft(store, "5", c.now), c.left);
+        EXPECT_EQ(store.getInt("shop_item_1_5"), c.storedAfter);
+    }
+    // Once the clock is right again, the hour runs on from where it was.
+    store.setInt("shop_item_1_5", kNow + 3600);
+    secondsLeft(store, "5", kNow - 35 * kDay);
+    EXPECT_EQ(secondsLeft(store, "5", kNow + 600), 3000);
+}
+
+TEST_F(PowerUpsTest, TheLivesAndThePromotionKeepTheirPowerUpsWithTheClockSetBack) {
+    const Second setBack = Second{kNow} - 35 * 86400;
+    store.setInt(keys::kStartTime, kNow);
+    store.setInt("shop_item_1_1", kNow + 3600);
+    EXPECT_EQ(stage::lifeRules(store, setBack).maxLife, 4);
+    EXPECT_EQ(store.getInt("shop_item_1_1"), kNow + 3600);
+
+    // The promotion boost adds to a promotion still running after the clock
+    // was set back, rather than starting one afresh.
+    store.setInt(keys::kPausePRTimeNum, kNow + 600);
+    applyPurchase(store, powerUp("4", {0, 5}, 3600), setBack);
+    EXPECT_EQ(store.getInt(keys::kPausePRTimeNum), kNow + 600 + kPromotionBoostSeconds);
+}
+
 TEST_F(PowerUpsTest, TheHomeStageIgnoresADamagedLifeDeadline) {
     store.setInt("shop_item_1_1", INT_MAX);
     store.setInt("shop_item_1_2", kNow + 60);
