@@ -61,7 +61,7 @@ const GoodsItem* workingItem(const ShelfRecord& record, const GoodsTables& table
 
 void repairStartTime(gv::KeyValueStore& store, int shelf, const std::string& key, int stored,
                      Second now) {
-    if (stored >= 0 && stored - static_cast<std::int64_t>(now) <= kFurthestStartAhead) return;
+    if (stored >= 0 && stored - deadlines::latestSecond(store, now) <= kFurthestStartAhead) return;
     gv::logLine(shelfName(shelf) + ": " + key + " " + std::to_string(stored) +
                 " cannot be right; starting again now");
     store.setInt(key, deadlines::storedSecond(now));

@@ -23,8 +23,9 @@ inline constexpr int kShelfPriceStones = 5;
 // The making and selling power-ups (app/shop/PowerUps.h) are three times
 // faster while they run.
 inline constexpr float kPowerUpSpeed = 3;
-// A stored start time more than this far ahead of now cannot come from a
-// clock set back in earnest; it is taken as damage.
+// A start time ahead of now is what a clock set back gives, and is kept; one
+// more than this far ahead of the latest second the game has seen
+// (deadlines::latestSecond) cannot come from any clock and is damage.
 inline constexpr int kFurthestStartAhead = 366 * 24 * 3600;
 
 enum class ShelfMode { Empty, Making, Perfection, Sell, Add, Close };
@@ -53,7 +54,7 @@ int highestOwnedShelf(const gv::KeyValueStore& store);
 // one) and "close"; an owned shelf whose mode is not one of the owned states,
 // or whose record cannot work (an item no table holds or one that is not
 // usable, a count outside 1 … 3), becomes "empty". A start time below 0 or
-// further ahead than kFurthestStartAhead starts again at now, a sold count
+// damaged (see kFurthestStartAhead) starts again at now, a sold count
 // outside 0 … units is clamped. Each repair is logged; the store is flushed.
 // Returns the modes of the eight shelves.
 std::array<ShelfMode, kShelfCount> prepareShelves(gv::KeyValueStore& store,

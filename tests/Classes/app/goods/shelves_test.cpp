@@ -368,6 +368,51 @@ TEST_F(ShelvesTest, BrokenShelfRecordsAreRepairedWhenTheFloorIsBuilt) {
     }
 }
 
+// An 18-hour batch of three with a minute behind it, and three units on sale
+// for a minute. The floor is built once with the clock set back (the last
+// clock check recorded kNow), then evaluated with the clock put right: a
+// clock set back never speeds goods up, so nothing is finished or sold.
+TEST_F(ShelvesTest, AClockSetBackKeepsTheStartTimesOfWorkingShelves) {
+    const struct {
+        const char* name;
+        Second now;
+    } clocks[] = {
+        {"set back 400 days", Second{kNow} - 400 * 86400},
+        {"a flat battery: 1965", -157'766'400},
+    };
+    useItem({.timeMake = "21600", .timeSell = "21600"});
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(clock.name);
+        gv::clearLoggedLines();
+        store.setInt(keys::kStartTime, kNow);
+        putShelf(0, "making", 3, kNow - 60);
+        putShelf(1, "sell", 3, kNow - 60);
+        prepareShelves(store, tables, clock.now);
+        EXPECT_EQ(store.getInt(keys::goodsStartToMakeTime(0)), kNow - 60);
+        EXPECT_EQ(store.getInt(keys::goodsStartToSellTime(1)), kNow - 60);
+        EXPECT_TRUE(gv::loggedLines().empty());
+
+        sales.clear();
+        const ShelfView making = evaluate(0, kNow + 1);
+        EXPECT_EQ(mode(0), "making");
+        EXPECT_FLOAT_EQ(making.progress, 61.f / 64800);
+        evaluate(1, kNow + 1);
+        EXPECT_EQ(mode(1), "sell");
+        EXPECT_TRUE(sales.empty());
+    }
+}
+
+// Damage is told from a set-back clock by the latest second the game has
+// seen: a start further ahead of it than any clock could have given.
+TEST_F(ShelvesTest, AStartFarAheadOfTheLastClockCheckIsDamageEvenWithTheClockSetBack) {
+    const Second setBack = Second{kNow} - 400 * 86400;
+    store.setInt(keys::kStartTime, kNow);
+    putShelf(0, "making", 1, kNow + 400 * 86400);
+    prepareShelves(store, tables, setBack);
+    EXPECT_EQ(store.getInt(keys::goodsStartToMakeTime(0)), setBack);
+    EXPECT_TRUE(logged("cannot be right"));
+}
+
 TEST_F(ShelvesTest, AGoodsShelfCountOutOfRangeIsClamped) {
     for (const auto& [stored, kept] : {std::pair{9, 7}, std::pair{-2, 0}}) {
         store.setInt(keys::kGoodsShelf, stored);
