@@ -12,6 +12,14 @@ bool leadsToAnEntry(const std::string& next) {
     return next != kEndingNext && next != kClearedNext && next != kWaitNext;
 }
 
+// A story list's truth value: false only for "0", "false" and no text, true
+// for any other text (Value::asBool would take "no" or "open" for false).
+bool openFlag(const gv::Value& value) {
+    if (value.type() != gv::Value::Type::String) return value.asBool();
+    const std::string text = value.asString();
+    return text != "0" && text != "false" && !text.empty();
+}
+
 class EntryReader {
 public:
     EntryReader(const gv::Value& entry, const std::string& fileName, const std::string& key)
@@ -45,7 +53,7 @@ Chapter readChapter(const gv::Value& entry, const std::string& language,
     chapter.coinText = read.text("coin");
     chapter.level = entry["level"].asInt();
     chapter.coin = entry["coin"].asInt();
-    chapter.open = entry["open"].asBool();
+    chapter.open = openFlag(entry["open"]);
     chapter.next = read.text("next");
     chapter.file = read.text("file");
     if (chapter.next.empty()) {

@@ -33,6 +33,22 @@ protected:
     }
 };
 
+// A story list's "open" is false only for "0", "false" and no text; any
+// other text opens the chapter.
+TEST_F(StoryListTest, AChapterIsOpenUnlessItsOpenTextIsZeroFalseOrEmpty) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", false},   {"false", false}, {"", false},    {"1", true},
+        {"true", true}, {"YES", true},    {"yes", true},  {"no", true},
+        {"NO", true},   {"FALSE", true},  {"open", true}, {"00", true},
+    };
+    for (const auto& [open, expected] : cases) {
+        const gv::Value table = gv::ValueMap{{"0", entry("ed", "0", "0", open)}};
+        const StoryList list = StoryList::fromTable(table, "en", "story_list_1.plist");
+        ASSERT_TRUE(list.find("0"));
+        EXPECT_EQ(list.find("0")->open, expected) << '"' << open << '"';
+    }
+}
+
 TEST_F(StoryListTest, ChaptersInTheDeviceLanguageWithTheirGates) {
     const gv::Value table = gv::ValueMap{{"0", entry("1", "0", "0", "1")},
                                          {"1", entry("ed", "5", "1200")},
