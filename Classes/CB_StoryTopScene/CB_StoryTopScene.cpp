@@ -143,7 +143,7 @@ void CB_StoryTopScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     const std::string storedKey = story::startProgress(kv, characterNo_);
     clearedFlag_ = storedKey == story::kClearedNext;
     if (clearedFlag_) countClearFunction(percent);
-    currentKey_ = story::chapterToOffer(storedKey, percent);
+    currentKey_ = story::chapterToOffer(storedKey, story::begunEnding(kv, characterNo_), percent);
 
     setText(clearText_.get(), text("story_clear_text"));
     // A cleared story offers its ending again, not a next chapter.
@@ -214,7 +214,7 @@ void CB_StoryTopScene::btnContinueCallback(gv::Ref* sender) {
         const int coins = headerNode_ ? headerNode_->getPointFunction() : 0;
         const int level = headerNode_ ? headerNode_->getLevelFunction() : 0;
         if (story::checkGate(*chapter, bought, coins, level).gate == story::Gate::Read) {
-            story::unlockChapter(store(), characterNo_);
+            story::unlockChapter(store(), characterNo_, currentKey_);
             openStoryFunction(*chapter);
             return;
         }
@@ -282,7 +282,7 @@ void CB_StoryTopScene::btnYesCallback(gv::Ref* sender) {
         const story::Chapter* chapter = storyList_.find(currentKey_);
         if (!chapter) return;
         if (headerNode_) headerNode_->usePointFunction(chapter->coin);
-        story::unlockChapter(store(), characterNo_);
+        story::unlockChapter(store(), characterNo_, currentKey_);
         openStoryFunction(*chapter);
     });
 }

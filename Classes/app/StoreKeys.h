@@ -178,6 +178,11 @@ inline std::string characterStorySave(int idol) {
 inline std::string characterStorySaveDisplay(int idol) {
     return detail::idolKey(idol, "_story_save_display");
 }
+// text: the ending ("21" or "22") the reader has begun and not yet read to
+// its end; empty otherwise.
+inline std::string characterStoryEnding(int idol) {
+    return detail::idolKey(idol, "_story_ending");
+}
 // int.
 inline std::string characterStoryClearCheck(int idol) {
     return detail::idolKey(idol, "_story_clear_check");

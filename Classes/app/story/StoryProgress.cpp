@@ -40,9 +40,23 @@ std::string endingKey(int percent) {
     return percent < kHighLoveFrom ? kLowLoveEnding : kHighLoveEnding;
 }
 
-std::string chapterToOffer(const std::string& storedKey, int percent) {
-    if (storedKey == kEndingNext || storedKey == kClearedNext) return endingKey(percent);
-    return storedKey;
+namespace {
+bool isEnding(const std::string& key) {
+    return key == kLowLoveEnding || key == kHighLoveEnding;
+}
+}  // namespace
+
+std::string chapterToOffer(const std::string& storedKey, const std::string& begun, int percent) {
+    if (storedKey != kEndingNext && storedKey != kClearedNext) return storedKey;
+    return isEnding(begun) ? begun : endingKey(percent);
+}
+
+std::string begunEnding(const gv::KeyValueStore& store, int idol) {
+    const std::string key = keys::characterStoryEnding(idol);
+    std::string begun = store.getString(key);
+    if (begun.empty() || isEnding(begun)) return begun;
+    gv::logLine("store: " + key + " is \"" + begun + "\", no ending; love chooses it");
+    return {};
 }
 
 GateCheck checkGate(const Chapter& chapter, bool bought, int coins, int storedLevel) {
@@ -52,8 +66,9 @@ GateCheck checkGate(const Chapter& chapter, bool bought, int coins, int storedLe
     return {purchase.possible() ? Gate::Buy : Gate::Refused, purchase};
 }
 
-void unlockChapter(gv::KeyValueStore& store, int idol) {
+void unlockChapter(gv::KeyValueStore& store, int idol, const std::string& chapterKey) {
     store.setInt(keys::characterStoryBought(idol), 1);
+    if (isEnding(chapterKey)) store.setString(keys::characterStoryEnding(idol), chapterKey);
     store.flush();
 }
 
@@ -96,6 +111,7 @@ void finishChapter(gv::KeyValueStore& store, int idol, const std::string& chapte
     store.setInt(keys::characterStoryBought(idol), 0);
     store.setInt(keys::characterStorySave(idol), 0);
     store.setString(keys::characterStorySaveDisplay(idol), "");
+    store.setString(keys::characterStoryEnding(idol), "");
     saveArchive(store, archiveEntry(idol, chapterKey));
     store.flush();
 }
@@ -106,6 +122,7 @@ void resetStory(gv::KeyValueStore& store, int idol) {
     store.setInt(keys::characterStoryBought(idol), 0);
     store.setInt(keys::characterStorySave(idol), 0);
     store.setString(keys::characterStorySaveDisplay(idol), "");
+    store.setString(keys::characterStoryEnding(idol), "");
     store.setInt(keys::characterStoryClearCheck(idol), 0);
     store.flush();
 }

@@ -29,9 +29,14 @@ int lovePercent(int love, int idol);
 inline constexpr int kHighLoveFrom = 75;
 std::string endingKey(int percent);
 
-// The chapter the story top offers for a stored progress key: the ending
-// chosen by love for "ed" and "clear", else the key itself.
-std::string chapterToOffer(const std::string& storedKey, int percent);
+// The chapter the story top offers for a stored progress key: for "ed" and
+// "clear" the ending already begun (`begun`, from begunEnding) or, when none
+// is, the one love chooses; any other key is itself.
+std::string chapterToOffer(const std::string& storedKey, const std::string& begun, int percent);
+
+// The ending the reader has begun and not yet read to its end ("21" or
+// "22"), or nothing. A stored value that is neither is logged and ignored.
+std::string begunEnding(const gv::KeyValueStore& store, int idol);
 
 // --- the gates -----------------------------------------------------------------------
 enum class Gate {
@@ -46,8 +51,10 @@ struct GateCheck {
 // storedLevel is the store's (zero-based); the chapter's level is as shown.
 GateCheck checkGate(const Chapter& chapter, bool bought, int coins, int storedLevel);
 
-// The chapter is paid for (or open) and about to be read: the payment flag.
-void unlockChapter(gv::KeyValueStore& store, int idol);
+// The chapter is paid for (or open) and about to be read: the payment flag,
+// and for an ending the ending begun, so that love gained inside it cannot
+// swap it for the other one half-way.
+void unlockChapter(gv::KeyValueStore& store, int idol, const std::string& chapterKey);
 
 // --- progress keys -------------------------------------------------------------------
 // The stored key; a story never started is written as "0" first.
@@ -67,12 +74,12 @@ inline constexpr int kClearStones = 5;
 ClearCount countClear(gv::KeyValueStore& store, int idol, int percent);
 
 // A chapter read to its end in normal reading: the next key becomes the
-// idol's, the payment flag and saved place are cleared and the chapter goes
+// idol's, the payment flag, saved place and ending begun are cleared and the chapter goes
 // to the front of the archive; flush.
 void finishChapter(gv::KeyValueStore& store, int idol, const std::string& chapterKey,
                    const std::string& nextKey);
 
-// Restart: love, progress, payment, saved place and the counted-clear flag
+// Restart: love, progress, payment, saved place, ending begun and the counted-clear flag
 // go back; the clear count, the second look, the archive and the
 // achievements stay. Flush.
 void resetStory(gv::KeyValueStore& store, int idol);

@@ -9,6 +9,7 @@
 #include "CB_ResetStoryScene/CB_ResetStoryScene.h"
 #include "CB_StoryScene/CB_StoryScene.h"
 #include "CB_StoryTopScene/CB_StoryTopScene.h"
+#include "app/story/StoryProgress.h"
 #include "support/StoryFixture.h"
 
 namespace glintvale::testing {
@@ -187,6 +188,40 @@ TEST_F(StoryTopTest, TheEndingOfferedFollowsLoveAtEachVisit) {
         EXPECT_EQ(text(top, "titleText"), c.title);
         EXPECT_EQ(store().getString("character_1_story"), "ed");  // the stored key stays
         EXPECT_FALSE(top->cleared());
+    }
+}
+
+// A reader at 74% opens the ending for lower love, gains love inside it and
+// leaves: keep reading goes on in that ending, as does the ending button of a
+// cleared story. Only an ending read to its end lets love choose again.
+TEST_F(StoryTopTest, AnEndingBegunIsKeptWhateverLoveDoesMeanwhile) {
+    struct Case {
+        const char* stored;
+        const char* button;
+    };
+    for (const Case& c : {Case{"ed", "btnContinue"}, Case{"clear", "btnEnding"}}) {
+        SCOPED_TRACE(c.stored);
+        store().setString("character_1_story", c.stored);
+        store().setInt("character_1_story_clear_check", 1);
+        store().setInt("character_1_clear", 1);
+        store().setInt("character_1_love", 38);
+        auto* top = openTop();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->currentKey(), "21");
+        press(top, c.button);
+        frames(40);
+        ASSERT_TRUE(shown<CB_StoryScene>());
+
+        store().setInt("character_1_love", 39);  // 76%, as a choice inside it gives
+        top = openTop();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->currentKey(), "21");
+        EXPECT_EQ(text(top, "titleText"), "See You");
+
+        story::finishChapter(store(), 1, "21", "clear");
+        top = openTop();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->currentKey(), "22");
     }
 }
 

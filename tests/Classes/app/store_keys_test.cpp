@@ -48,6 +48,7 @@ TEST(StoreKeys, PatternsSpellTheStoredNames) {
         {keys::characterStoryBought(2), "character_2_story_bought"},
         {keys::characterStorySave(100), "character_100_story_save"},
         {keys::characterStorySaveDisplay(1), "character_1_story_save_display"},
+        {keys::characterStoryEnding(4), "character_4_story_ending"},
         {keys::characterStoryClearCheck(5), "character_5_story_clear_check"},
         {keys::achievementClearStory(100), "achievementClearStory100"},
         {keys::achievementCompleteStage(3), "achievementCompleteStage3"},

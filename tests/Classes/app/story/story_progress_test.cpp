@@ -55,12 +55,19 @@ TEST(StoryLove, PercentOfFullLoveAndTheEndingItChooses) {
 }
 
 TEST(StoryLove, TheEndingIsOfferedForEdAndClearOnly) {
-    EXPECT_EQ(chapterToOffer("ed", 74), "21");
-    EXPECT_EQ(chapterToOffer("ed", 75), "22");
-    EXPECT_EQ(chapterToOffer("clear", 74), "21");
-    EXPECT_EQ(chapterToOffer("clear", 100), "22");
-    EXPECT_EQ(chapterToOffer("3", 100), "3");
-    EXPECT_EQ(chapterToOffer("21", 100), "21");  // a stored ending key is a plain key
+    EXPECT_EQ(chapterToOffer("ed", "", 74), "21");
+    EXPECT_EQ(chapterToOffer("ed", "", 75), "22");
+    EXPECT_EQ(chapterToOffer("clear", "", 74), "21");
+    EXPECT_EQ(chapterToOffer("clear", "", 100), "22");
+    EXPECT_EQ(chapterToOffer("3", "", 100), "3");
+    EXPECT_EQ(chapterToOffer("21", "", 100), "21");  // a stored ending key is a plain key
+}
+
+TEST(StoryLove, AnEndingBegunIsOfferedWhateverTheLove) {
+    EXPECT_EQ(chapterToOffer("ed", "21", 100), "21");
+    EXPECT_EQ(chapterToOffer("ed", "22", 0), "22");
+    EXPECT_EQ(chapterToOffer("clear", "21", 76), "21");
+    EXPECT_EQ(chapterToOffer("3", "22", 0), "3");  // only the ending is kept
 }
 
 // --- the gates -------------------------------------------------------------------------
@@ -101,10 +108,32 @@ using StoryProgressTest = StoreTest;
 
 TEST_F(StoryProgressTest, UnlockingSetsThePaymentFlagOnly) {
     store.setInt("totalPoint", 800);
-    unlockChapter(store, 2);
+    unlockChapter(store, 2, "3");
     EXPECT_EQ(store.getInt("character_2_story_bought"), 1);
     EXPECT_EQ(store.getInt("character_1_story_bought"), 0);
     EXPECT_EQ(store.getInt("totalPoint"), 800);  // the header pays
+    EXPECT_EQ(begunEnding(store, 2), "");
+}
+
+TEST_F(StoryProgressTest, UnlockingAnEndingKeepsItUntilItIsReadToItsEnd) {
+    store.setString("character_2_story", "ed");
+    unlockChapter(store, 2, "22");
+    EXPECT_EQ(begunEnding(store, 2), "22");
+    finishChapter(store, 2, "22", "clear");
+    EXPECT_EQ(begunEnding(store, 2), "");
+
+    unlockChapter(store, 2, "21");
+    resetStory(store, 2);
+    EXPECT_EQ(begunEnding(store, 2), "");
+}
+
+TEST_F(StoryProgressTest, ADamagedEndingBegunIsLoggedAndLoveChooses) {
+    gv::setLogEcho(false);
+    gv::clearLoggedLines();
+    store.setString("character_1_story_ending", "7");
+    EXPECT_EQ(begunEnding(store, 1), "");
+    ASSERT_EQ(gv::loggedLines().size(), 1u);
+    EXPECT_NE(gv::loggedLines()[0].find("character_1_story_ending"), std::string::npos);
 }
 
 TEST_F(StoryProgressTest, AStoryNeverStartedBeginsAtChapterZero) {
