@@ -385,7 +385,10 @@ void KeyValueStore::closeHandle() {
 }
 
 void KeyValueStore::close() {
-    if (!flush())
+    const int depth = std::exchange(actionDepth_, 0);
+    const bool committed = flush();
+    actionDepth_ = depth;
+    if (!committed)
         logLine("store " + path_ + ": " + std::to_string(pending_.size()) +
                 " changes could not be saved before closing");
     pending_.clear();
@@ -465,11 +468,13 @@ bool KeyValueStore::commitPending() {
 }
 
 bool KeyValueStore::flush() {
-    if (pending_.empty()) return true;
+    // Inside an action the commit waits for the action's end.
+    if (pending_.empty() || actionDepth_ > 0) return true;
     if (commitPending()) {
         pending_.clear();
         if (faultTold_) logLine("store " + path_ + ": saving again");
         faultTold_ = false;
+        if (commitListener_) commitListener_();
         return true;
     }
     int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
@@ -482,6 +487,14 @@ bool KeyValueStore::flush() {
         raise({StoreNotice::Kind::NotSavedYet, faultFor(code, path_)});
     }
     return false;
+}
+
+StoreAction::StoreAction(KeyValueStore& store) : store_(store) {
+    ++store_.actionDepth_;
+}
+
+StoreAction::~StoreAction() {
+    if (--store_.actionDepth_ == 0) store_.flush();
 }
 
 void KeyValueStore::setNoticeListener(std::function<void(const StoreNotice&)> listener) {

@@ -8,6 +8,9 @@
 // flushed change and never a half-written one. A commit that fails (a full
 // disk, say) keeps its writes and is tried again at the next flush.
 //
+// One player action (a purchase: its payment, what it gives, its flags) is
+// one commit however many flushes its steps make: see StoreAction.
+//
 // Two kinds of trouble at open are told apart:
 //  - the file itself is damaged (SQLite finds it corrupt or not a database,
 //    the integrity check fails, or it is not our schema): it is renamed
@@ -71,7 +74,7 @@ public:
     // Runs the session on a copy in memory of the store at `dbPath`, read
     // without writing anything there; `why` goes to the player's notice.
     void openCopy(const std::string& dbPath, StoreFault why);
-    // Commits pending writes and closes.
+    // Commits pending writes (even inside an action) and closes.
     void close();
     bool isOpen() const { return db_ != nullptr; }
     // Whether flushed writes reach the file (not only memory).
@@ -90,6 +93,7 @@ public:
 
     // Commits the writes made since the last successful flush. False when
     // they could not be committed; they stay pending for the next flush.
+    // Inside a StoreAction it commits nothing yet and says true.
     bool flush();
 
     // Receives every notice for the player: those raised before it was set
@@ -100,7 +104,18 @@ public:
     // How long a lock held by another connection is waited for (2 s).
     void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
 
+    // Called after every commit that reached the store (the kill test stops
+    // the game right there).
+    void setCommitListener(std::function<void()> listener) {
+        commitListener_ = std::move(listener);
+    }
+
+    // Whether a StoreAction is open: flushes wait for its end.
+    bool inAction() const { return actionDepth_ > 0; }
+
 private:
+    friend class StoreAction;
+
     struct StatementDeleter {
         void operator()(sqlite3_stmt* s) const;
     };
@@ -142,6 +157,23 @@ private:
     bool faultTold_ = false;
     std::vector<StoreNotice> notices_;
     std::function<void(const StoreNotice&)> listener_;
+    std::function<void()> commitListener_;
+    int actionDepth_ = 0;
+};
+
+// One player action, from its first write to its last: every flush made
+// while it is open (the header's own among them) only says a commit is due,
+// and the outermost action commits everything once as it ends. A kill
+// therefore keeps the whole action or none of it.
+class StoreAction {
+public:
+    explicit StoreAction(KeyValueStore& store = KeyValueStore::shared());
+    ~StoreAction();
+    StoreAction(const StoreAction&) = delete;
+    StoreAction& operator=(const StoreAction&) = delete;
+
+private:
+    KeyValueStore& store_;
 };
 
 }  // namespace gv

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "support/TempDir.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "io/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -130,6 +130,65 @@ TEST_F(KeyValueStoreTest, AKilledProcessKeepsFlushedWritesOnly) {
     EXPECT_EQ(store.getString("name"), "Aoi");
     EXPECT_EQ(store.lookup("lost"), std::nullopt);
     EXPECT_TRUE(listen(store).empty());
+}
+
+TEST_F(KeyValueStoreTest, AnActionIsOneCommitHoweverManyFlushesItsStepsMake) {
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    int commits = 0;
+    store.setCommitListener([&] { ++commits; });
+    {
+        gv::StoreAction action(store);
+        store.setInt("coins", 500);
+        EXPECT_TRUE(store.flush());
+        {
+            gv::StoreAction step(store);
+            store.setInt("stage_1_2", 1);
+            store.flush();
+        }
+        EXPECT_TRUE(store.inAction());
+        EXPECT_EQ(commits, 0);
+        EXPECT_EQ(store.getInt("stage_1_2"), 1);  // reads see the action's writes
+    }
+    EXPECT_FALSE(store.inAction());
+    EXPECT_EQ(commits, 1);
+    // Outside an action each flush is a commit again.
+    store.setInt("coins", 400);
+    store.flush();
+    EXPECT_EQ(commits, 2);
+}
+
+TEST_F(KeyValueStoreTest, AKillInsideAnActionKeepsNoneOfIt) {
+    EXPECT_EXIT(
+        {
+            KeyValueStore store;
+            store.open(path);
+            store.setInt("coins", 2000);
+            store.flush();
+            gv::StoreAction action(store);
+            store.setInt("coins", 500);
+            store.flush();  // the payment, as the header makes it
+            store.setInt("stage_1_2", 1);
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("coins"), 2000);
+    EXPECT_EQ(store.lookup("stage_1_2"), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, ClosingInsideAnActionStillSavesIt) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(path));
+        gv::StoreAction action(store);
+        store.setInt("coins", 7);
+        store.close();
+    }
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("coins"), 7);
 }
 
 // A real store cut in half.
