@@ -44,6 +44,8 @@ int nextBonusId(int bonusId) {
 
 void CB_BonusWindowNode::initFunction(CB_GlobalHeaderNode* header) {
     auto& store = gv::KeyValueStore::shared();
+    // The day's bonus and the next day of the cycle are one commit.
+    gv::StoreAction action(store);
     int day = store.getInt(keys::kBonusId);
     if (day < 0 || day >= kBonusDays) {
         gv::logLine("store: \"bonusId\" is " + std::to_string(day) +

@@ -156,6 +156,8 @@ void CB_StoryTopScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
 }
 
 void CB_StoryTopScene::countClearFunction(int percent) {
+    // The clear and its stones are one commit.
+    gv::StoreAction action(store());
     const story::ClearCount count = story::countClear(store(), characterNo_, percent);
     if (count.firstClear) {
         if (auto* window = dynamic_cast<CB_GetItemWindowNode*>(

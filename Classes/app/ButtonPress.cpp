@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "audio/AudioEngine.h"
+#include "io/KeyValueStore.h"
 #include "ui/ControlButton.h"
 #include "ui/Menu.h"
 
@@ -18,7 +19,11 @@ void pressButton(gv::Ref* sender, const std::function<void()>& work) {
     // The work may take the button's screen away; the button lives until we are done.
     gv::RefPtr<gv::Ref> keep(sender);
     setButtonEnabled(sender, false);
-    work();
+    {
+        // Whatever the handler pays, gives and marks is one commit.
+        gv::StoreAction action;
+        work();
+    }
     gv::AudioEngine::instance().playEffect(kClickSound);
     setButtonEnabled(sender, true);
 }

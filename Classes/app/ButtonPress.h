@@ -1,5 +1,6 @@
 // How a button's handler runs its work: the button that sent it is disabled
-// meanwhile, the click plays, and the button is enabled again.
+// meanwhile, the click plays, and the button is enabled again. The work is
+// one player action: everything it writes is one commit (StoreAction).
 #pragma once
 
 #include <functional>

@@ -30,7 +30,10 @@ template <class Work>
 void asButton(gv::Ref* sender, Work work) {
     auto* button = dynamic_cast<gv::MenuItem*>(sender);
     if (button) button->setEnabled(false);
-    work();
+    {
+        gv::StoreAction action;  // a purchase is one commit
+        work();
+    }
     click();
     if (button) button->setEnabled(true);
 }
@@ -108,6 +111,7 @@ void ListScreen::cellTapped(gv::TableView&, gv::TableViewCell& cell) {
     if (!row) return;
     click();
     tappedRow_ = row->row();
+    gv::StoreAction action;  // a reward the row pays is one commit with its mark
     rowTapped(*row, tappedRow_);
 }
 

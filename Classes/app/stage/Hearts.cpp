@@ -20,6 +20,7 @@ bool liveEndsOnArrival(int heartsLeft, int countBefore, bool feverActive) {
 
 void HeartLedger::save(gv::KeyValueStore& store, const progress::ExpTable& table, int idol,
                        int heartsOnStage) {
+    gv::StoreAction action(store);
     if (pendingExp_ > 0) progress::saveExp(store, table, idol, pendingExp_);
     pendingExp_ = 0;
     store.setInt(keys::kSaveHeartNum, heartsOnStage);

@@ -22,6 +22,7 @@ constexpr int kOfferShowingsBeforeWindow = 7;
 
 bool claimBonusErrorCompensation(gv::KeyValueStore& store, std::int64_t previous) {
     if (!inMarch2014(previous) || store.getInt(keys::kBonusErrorFlg) == 1) return false;
+    gv::StoreAction action(store);
     store.setInt(keys::kBonusErrorFlg, 1);
     progress::addBalance(store, keys::kTotalStone, kCompensationStones);
     progress::addBalance(store, keys::kTotalPoint, kCompensationCoins);
@@ -35,8 +36,8 @@ HomeDay checkHomeDay(gv::KeyValueStore& store, Second now) {
     day.compensation = claimBonusErrorCompensation(store, previous);
     // Past 2038 the stored second stops at the last one an int holds, so no
     // later day can be told from it: the day stays the one it was.
-    day.course = previous == INT_MAX && now >= INT_MAX ? DayCourse::SameDay
-                                                        : dayCourse(previous, now);
+    day.course =
+        previous == INT_MAX && now >= INT_MAX ? DayCourse::SameDay : dayCourse(previous, now);
     day.arrival = homeArrival(store.getInt(keys::kHowtoIndexFlg), day.course,
                               store.getInt(keys::kFirstBonusFlg));
     if (day.arrival == HomeArrival::FirstVisitHint) store.setInt(keys::kHowtoIndexFlg, 1);

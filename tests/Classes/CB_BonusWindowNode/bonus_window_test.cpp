@@ -4,6 +4,7 @@
 
 #include "CB_BonusWindowNode/CB_BonusWindowNode.h"
 #include "scene/Label.h"
+#include "support/Commits.h"
 #include "support/WindowFixture.h"
 
 namespace glintvale {
@@ -46,7 +47,10 @@ TEST_P(BonusDayTest, GrantsTheDaysBonusAndStampsTheDaysSoFar) {
     const BonusDay& d = GetParam();
     store().setInt("bonusId", d.bonusId);
     store().setInt("totalPoint", 50);
-    CB_BonusWindowNode* window = open();
+    store().flush();
+    CB_BonusWindowNode* window = nullptr;
+    // The bonus and the next day of the cycle are one commit.
+    EXPECT_EQ(gv::testing::commitsDuring([&] { window = open(); }), 1);
     EXPECT_EQ(store().getInt("totalPoint"), 50 + d.coins);
     EXPECT_EQ(store().getInt("totalStone"), d.stones);
     EXPECT_EQ(present(window), d.present);

@@ -4,6 +4,7 @@
 
 #include "CB_ScrollMissionScene/CB_ScrollMissionScene.h"
 #include "app/StoreKeys.h"
+#include "support/Commits.h"
 #include "support/GoodsListFixture.h"
 
 namespace glintvale::testing {
@@ -59,7 +60,8 @@ TEST_F(MissionsTest, AStoneRewardIsPaidOnceThroughTheRewardWindow) {
     ASSERT_TRUE(row);
     // A locked item's mission shows the lock, and a stone reward its frame.
     EXPECT_EQ(row->getImageSprite()->texture(), picture("common_thumb_lock_1.png"));
-    tapRow(*missions, 1);
+    // Marked received and paid in one commit.
+    EXPECT_EQ(gv::testing::commitsDuring([&] { tapRow(*missions, 1); }), 1);
     EXPECT_EQ(store().getInt(keys::kTotalStone), 5);
     EXPECT_EQ(store().getInt(keys::missionReceived(1, "2")), 1);
     EXPECT_EQ(missions->header()->shownStone(), 5);

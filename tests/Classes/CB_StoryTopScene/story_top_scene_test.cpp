@@ -10,6 +10,7 @@
 #include "CB_StoryScene/CB_StoryScene.h"
 #include "CB_StoryTopScene/CB_StoryTopScene.h"
 #include "app/story/StoryProgress.h"
+#include "support/Commits.h"
 #include "support/StoryFixture.h"
 
 namespace glintvale::testing {
@@ -120,7 +121,8 @@ TEST_F(StoryTopTest, ABoughtChapterIsPaidOnceThroughTheHeader) {
     EXPECT_FALSE(visible(top, "btnOk"));
     EXPECT_FALSE(visible(top, "popupResetText"));
 
-    press(top, "btnYes");
+    EXPECT_EQ(gv::testing::commitsDuring([&] { press(top, "btnYes"); }),
+              1);  // paid and unlocked at once
     EXPECT_EQ(store().getInt("totalPoint"), 300);
     EXPECT_EQ(store().getInt("character_1_story_bought"), 1);
     auto* header = childOf<CB_GlobalHeaderNode>(top);

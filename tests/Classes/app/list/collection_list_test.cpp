@@ -4,6 +4,7 @@
 
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
+#include "support/Commits.h"
 #include "support/ListFixture.h"
 
 namespace glintvale {
@@ -103,7 +104,8 @@ TEST_F(CollectionListTest, BuyingChargesTheCoinsAndChoosesTheItem) {
     EXPECT_FALSE(find(list, "btnOk")->isVisible());
     EXPECT_EQ(store().getInt("totalPoint"), 1500);  // nothing yet
 
-    list->btnYesCallback(find(list, "btnYes"));
+    // Paid, owned and chosen in one commit: a kill never keeps the payment alone.
+    EXPECT_EQ(gv::testing::commitsDuring([&] { list->btnYesCallback(find(list, "btnYes")); }), 1);
     EXPECT_FALSE(list->isPanelOpen());
     EXPECT_EQ(store().getInt("totalPoint"), 0);
     EXPECT_EQ(list->header()->shownPoint(), 0);
