@@ -167,7 +167,6 @@ void CB_GoodsScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     for (int i = 0; i < restored.big; ++i) putCoinFunction(true, false, {}, 0);
     for (int i = 0; i < restored.small; ++i) putCoinFunction(false, false, {}, 0);
 
-    scheduleUpdate();
     schedule(
         "timer", [this](float) { timerFunction(); }, 1.0f);
     const bool busyAtBuild = busy_;

@@ -236,14 +236,18 @@ void CB_GoodsScene::getCoinFunction(gv::Vec2 point) {
     }
     coins_.erase(kept, coins_.end());
     // One pick-up sound for the coins a move takes, however many there are.
-    if (flights_.size() > flying) gv::AudioEngine::instance().playEffect(kCoinPickedSound);
+    if (flights_.size() > flying) {
+        gv::AudioEngine::instance().playEffect(kCoinPickedSound);
+        scheduleUpdate();
+    }
 }
 
 // The coins' flights to the counter: each moves straight there turning two
 // and a quarter times. One loop for all of them, so a swipe over a pile of
 // thousands costs no more than drawing it.
 void CB_GoodsScene::update(float dt) {
-    if (flights_.empty()) return;
+    // A floor with no coin in the air asks for no frames.
+    if (flights_.empty()) return unscheduleUpdate();
     std::unordered_set<const gv::Node*> arrived;
     int value = 0;
     auto kept = flights_.begin();

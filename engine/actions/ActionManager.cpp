@@ -71,6 +71,13 @@ void ActionManager::resumeTarget(const Node* target) {
             if (e.target == target) e.paused = false;
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (const auto* list : {&entries_, &added_})
+        for (const auto& e : *list)
+            if (!e.removed && !e.paused) return true;
+    return false;
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     // Index loop over a list that does not grow meanwhile (additions go to

@@ -22,6 +22,9 @@ public:
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
+    // Whether any action would step in the next update (not paused, not
+    // removed, including those added during this one).
+    bool hasRunningActions() const;
     // Steps every running action; finished ones are stopped and dropped.
     // Actions added during the update start stepping in the next one.
     void update(float dt);

@@ -55,6 +55,7 @@ void AnimationNode::playSection(const std::string& name) {
     time_ = 0;
     ended_ = false;
     showPose();
+    scheduleUpdate();
 }
 
 const std::string& AnimationNode::currentSection() const {
@@ -63,7 +64,8 @@ const std::string& AnimationNode::currentSection() const {
 }
 
 void AnimationNode::update(float dt) {
-    if (!section_ || ended_) return;
+    // An ended or empty section asks for no more frames.
+    if (!section_ || ended_) return unscheduleUpdate();
     time_ += dt;
     const float length = section_->length;
     if (time_ < length - kEndSlack) return showPose();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "actions/ActionManager.h"
 #include "core/Scheduler.h"
@@ -151,7 +152,14 @@ void Director::tick(float dt) {
     ++frames_;
 }
 
+double Director::secondsUntilNextFrame() const {
+    if (!animating_) return std::numeric_limits<double>::infinity();
+    if (needsFrame_ || nextScene_ || actionManager_->hasRunningActions()) return 0;
+    return scheduler_->secondsUntilDue();
+}
+
 void Director::drawFrame() {
+    needsFrame_ = false;
     if (!renderer_) return;
     SDL_Renderer* sdl = renderer_->sdl();
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -184,6 +192,7 @@ void Director::reset() {
     touchDispatcher_->clear();
     ReleasePool::instance().drain();
     animating_ = true;
+    needsFrame_ = true;
     frames_ = 0;
 }
 

@@ -73,6 +73,18 @@ public:
     bool isAnimating() const { return animating_; }
     std::uint64_t frameCount() const { return frames_; }
 
+    // When the next frame has work to do, in seconds of game time after the
+    // last tick: 0 while anything moves (an action, a per-frame update, a
+    // scene change, a frame asked for), the time until the next timer is due
+    // otherwise, infinity when nothing is pending or the loop is stopped. A
+    // loop that waits that long or until input arrives, then ticks by the
+    // time that passed and draws, shows everything a loop running every
+    // frame would; a loop driven by the display skips the frames before it.
+    double secondsUntilNextFrame() const;
+    // Asks for one frame although nothing runs: input was handled, the host
+    // answered, the surface was exposed. Cleared by drawFrame.
+    void setNeedsFrame() { needsFrame_ = true; }
+
     Scheduler& scheduler() { return *scheduler_; }
     ActionManager& actionManager() { return *actionManager_; }
     TouchDispatcher& touchDispatcher() { return *touchDispatcher_; }
@@ -103,6 +115,7 @@ private:
     RefPtr<Node> overlay_;
     bool sendCleanupToScene_ = false;
     bool animating_ = true;
+    bool needsFrame_ = true;
     std::uint64_t frames_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace gv {
 
@@ -70,6 +71,17 @@ void Scheduler::update(float dt) {
     std::erase_if(timers_, [](const Timer& t) { return t.removed; });
     for (auto& t : added_) timers_.push_back(std::move(t));
     added_.clear();
+}
+
+double Scheduler::secondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto* list : {&timers_, &added_})
+        for (const auto& t : *list) {
+            if (t.removed || isTargetPaused(t.target)) continue;
+            double left = static_cast<double>(t.delay) + t.interval - t.elapsed;
+            soonest = std::min(soonest, std::max(0.0, left));
+        }
+    return soonest;
 }
 
 void Scheduler::clear() {

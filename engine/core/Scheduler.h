@@ -30,6 +30,9 @@ public:
     // next one; timers removed during it do not run again.
     void update(float dt);
     void clear();
+    // Seconds of game time until the first timer of a running target is
+    // due: 0 with a per-frame update, infinity with no timer at all.
+    double secondsUntilDue() const;
 
 private:
     struct Timer {

@@ -107,6 +107,7 @@ void ScrollView::catchTouch(const Touch& touch, TouchState state) {
     velocity_ = 0;
     state_ = state;
     touchId_ = touch.id;
+    followMotion();
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
@@ -171,13 +172,22 @@ void ScrollView::letGo(float velocity) {
     velocity_ = velocity;
     const float offset = contentOffset();
     moving_ = velocity != 0 || offset < minContentOffset() || offset > maxContentOffset();
+    followMotion();
 }
 
 // --- motion --------------------------------------------------------------------
 
 void ScrollView::onEnter() {
     Layer::onEnter();
-    scheduleUpdate();
+    followMotion();
+}
+
+// A list at rest asks for no frames, so the loop may sleep.
+void ScrollView::followMotion() {
+    if (isRunning() && (moving_ || state_ != TouchState::None))
+        scheduleUpdate();
+    else
+        unscheduleUpdate();
 }
 
 void ScrollView::onExit() {
@@ -190,6 +200,7 @@ void ScrollView::onExit() {
 void ScrollView::update(float dt) {
     time_ += dt;
     if (moving_ && state_ == TouchState::None) step(dt);
+    if (!moving_ && state_ == TouchState::None) unscheduleUpdate();
 }
 
 void ScrollView::step(float dt) {

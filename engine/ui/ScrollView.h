@@ -85,6 +85,8 @@ protected:
     virtual void offsetChanged() {}
 
 private:
+    // Runs the per-frame update only while a finger holds the list or it glides.
+    void followMotion();
     enum class TouchState {
         None,
         Pressing,  // ours, not yet a drag

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Director.h"
 #include "scene/Node.h"
 
 namespace gv {
@@ -43,6 +44,7 @@ void TouchDispatcher::sortEntries() {
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
+    Director::instance().setNeedsFrame();  // what a touch does shows in the next frame
     if (touches_.count(id)) touchCancelled(id, location);  // the platform lost an end
     if (!dispatchEvents_) return;
     Touch touch{id, location, location, location};
@@ -106,6 +108,7 @@ void TouchDispatcher::takeOver(int id, TouchHandler* handler) {
 
 void TouchDispatcher::deliver(int id, Vec2 location, void (TouchHandler::*event)(const Touch&),
                               bool finishes) {
+    Director::instance().setNeedsFrame();
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
     it->second.previousLocation = it->second.location;

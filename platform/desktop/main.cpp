@@ -1,6 +1,8 @@
 // glintvale: the game in a portrait window, or headless with a play script.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +19,11 @@ using glintvale::desktop::GameSession;
 using glintvale::desktop::SessionOptions;
 
 namespace {
+
+// How often the host is polled while the window sleeps, in seconds.
+constexpr double kHostPoll = 0.25;
+// The longest step a frame takes while something moves.
+constexpr double kLongestStep = 0.1;
 
 void usage() {
     std::puts(
@@ -53,6 +60,52 @@ gv::Vec2 mouseToWorld(SDL_Window* window, int x, int y) {
         {static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh});
 }
 
+// Hands every waiting event to the game; each one asks for a frame.
+void handleEvents(GameSession& session, SDL_Window* sdlWindow, bool& running, bool& fingerDown) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        gv::Director::instance().setNeedsFrame();
+        if (glintvale::desktop::handleTextInputEvent(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    fingerDown = true;
+                    session.touchDown(mouseToWorld(sdlWindow, e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (fingerDown) session.touchMove(mouseToWorld(sdlWindow, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
+                    fingerDown = false;
+                    session.touchUp(mouseToWorld(sdlWindow, e.button.x, e.button.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    auto* scene = gv::Director::instance().runningScene();
+                    if (auto* screen = dynamic_cast<gv::Layer*>(gv::Director::screenOf(scene)))
+                        screen->keyBackClicked();
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    session.enterBackground();
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                         e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    session.enterForeground();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 int runWindow(GameSession& session) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "glintvale: SDL could not start: %s\n", SDL_GetError());
@@ -71,66 +124,40 @@ int runWindow(GameSession& session) {
         return 1;
     }
 
+    auto& director = gv::Director::instance();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true, fingerDown = false;
     Uint64 last = SDL_GetPerformanceCounter();
     while (running) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (glintvale::desktop::handleTextInputEvent(e)) continue;
-            switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        fingerDown = true;
-                        session.touchDown(mouseToWorld(sdlWindow, e.button.x, e.button.y));
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (fingerDown)
-                        session.touchMove(mouseToWorld(sdlWindow, e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
-                        fingerDown = false;
-                        session.touchUp(mouseToWorld(sdlWindow, e.button.x, e.button.y));
-                    }
-                    break;
-                case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                        auto* scene = gv::Director::instance().runningScene();
-                        if (auto* screen = dynamic_cast<gv::Layer*>(gv::Director::screenOf(scene)))
-                            screen->keyBackClicked();
-                    }
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                        e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                        session.enterBackground();
-                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                             e.window.event == SDL_WINDOWEVENT_SHOWN)
-                        session.enterForeground();
-                    break;
-                default:
-                    break;
-            }
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt =
-            static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = now;
-        if (session.isInBackground()) {
+        // Sleep until input arrives or the next frame has work to do (the
+        // director knows: an action, a timer, a transition); the host is
+        // polled meanwhile, as its notifications fall due on the clock.
+        const double due = session.isInBackground() ? kHostPoll : director.secondsUntilNextFrame();
+        const double rest =
+            due - static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+        if (rest > 0)
+            SDL_WaitEventTimeout(nullptr,
+                                 static_cast<int>(std::ceil(1000 * std::min(rest, kHostPoll))));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double sinceTick = static_cast<double>(now - last) / ticksPerSecond;
+        if (session.isInBackground() ||
+            (sinceTick < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))) {
             session.pollHost();
-            SDL_Delay(50);
+            handleEvents(session, sdlWindow, running, fingerDown);
             continue;
         }
-        session.frame(std::min(dt, 0.1f));
-        gv::Director::instance().drawFrame();
+        // After a rest nothing moved, so its whole length is stepped at once
+        // (the timers meet their second); while things move a hitch is cut
+        // short so an animation does not jump.
+        const double step = std::min(sinceTick, due > 0 ? due + kLongestStep : kLongestStep);
+        last = now;
+        session.frame(static_cast<float>(step));
+        handleEvents(session, sdlWindow, running, fingerDown);
+        if (session.isInBackground()) continue;
+        director.drawFrame();
         // Present waits for the display where vsync works; otherwise keep to ~60 Hz.
-        Uint64 spent = SDL_GetPerformanceCounter() - now;
-        double spentMs = 1000.0 * static_cast<double>(spent) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spentMs =
+            1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
         if (spentMs < 16.0) SDL_Delay(static_cast<Uint32>(16.0 - spentMs));
     }
     session.quit();

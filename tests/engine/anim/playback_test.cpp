@@ -1,5 +1,7 @@
 // Sections advance with the frames, end exactly once, hold their last frame,
 // loop by name or flag, and swap pictures in steps.
+#include <cmath>
+
 #include "Figure.h"
 #include "scene/Sprite.h"
 #include "scene/Texture.h"
@@ -74,11 +76,15 @@ TEST_F(PlaybackTest, EndIsReportedOnceAndTheLastFrameHeld) {
     EXPECT_EQ(listener.ends[0], std::make_pair(std::string("walk"), 11));
     frames(120);
     EXPECT_EQ(listener.ends.size(), 1u);
+    Director::instance().drawFrame();
+    EXPECT_TRUE(std::isinf(Director::instance().secondsUntilNextFrame()))
+        << "a held last frame asks for no more frames";
     EXPECT_EQ(part("torso")->position(), Vec2(60, 30));
     EXPECT_EQ(node->sectionTime(), 1);
     EXPECT_EQ(node->currentSection(), "walk");
     // Playing it again starts from its first frame and reports again.
     node->playSection("walk");
+    EXPECT_EQ(Director::instance().secondsUntilNextFrame(), 0);
     EXPECT_EQ(part("torso")->position(), Vec2(0, 0));
     frames(60);
     EXPECT_EQ(listener.ends.size(), 2u);

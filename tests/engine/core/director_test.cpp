@@ -1,9 +1,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "actions/ActionInterval.h"
+#include "core/Scheduler.h"
 #include "scene/Scene.h"
 #include "scene/Transition.h"
 #include "support/EngineFixture.h"
@@ -172,6 +176,72 @@ TEST_F(DirectorTest, DesignAreaIsLetterBoxedInTheFrame) {
     Vec2 back = director.frameToWorld({320, 568});
     EXPECT_FLOAT_EQ(back.x, 160);
     EXPECT_FLOAT_EQ(back.y, 240);
+}
+
+TEST_F(DirectorTest, TheNextFrameIsDueWhenSomethingRunsOrATimerFalls) {
+    auto& director = Director::instance();
+    Scene* scene = sceneWith("screen");
+    director.runWithScene(scene);
+    frames();
+    Node* screen = scene->children().front().get();
+    const double never = INFINITY;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        double due;  // seconds after the last tick
+    };
+    const Case cases[] = {
+        {"nothing runs", [] {}, never},
+        {"a one-second timer a quarter through",
+         [&] {
+             screen->schedule(
+                 "second", [](float) {}, 1);
+             director.tick(0.25f);
+         },
+         0.75},
+        {"a per-frame update", [&] { screen->scheduleUpdate(); }, 0},
+        {"an action",
+         [&] {
+             screen->runAction(MoveBy::create(1, {10, 0}));
+         },
+         0},
+        {"a delayed one-shot timer",
+         [&] {
+             screen->scheduleOnce(
+                 "later", [](float) {}, 2);
+         },
+         2},
+        {"a timer of a paused screen",
+         [&] {
+             screen->schedule(
+                 "second", [](float) {}, 1);
+             screen->runAction(MoveBy::create(1, {10, 0}));
+             screen->pauseSchedulerAndActions();
+         },
+         never},
+        {"a frame asked for", [&] { director.setNeedsFrame(); }, 0},
+        {"a stopped loop with a timer",
+         [&] {
+             screen->scheduleUpdate();
+             director.stopAnimation();
+         },
+         never},
+        // Last: the screen leaves.
+        {"a scene change", [&] { director.replaceScene(sceneWith("next")); }, 0},
+    };
+    for (const Case& c : cases) {
+        screen->resumeSchedulerAndActions();
+        screen->unscheduleAllCallbacks();
+        screen->stopAllActions();
+        director.startAnimation();
+        director.drawFrame();  // what was asked for is drawn
+        c.arrange();
+        const double due = director.secondsUntilNextFrame();
+        if (std::isinf(c.due))
+            EXPECT_TRUE(std::isinf(due)) << c.what << ": " << due;
+        else
+            EXPECT_NEAR(due, c.due, 1e-5) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "ui/TableView.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "support/TextFixture.h"
 #include "UiFixture.h"
+#include "support/TextFixture.h"
 #include "ui/ControlButton.h"
 #include "ui/Menu.h"
 
@@ -322,6 +323,9 @@ TEST_F(TableViewTest, AFlingGlidesOnSlowingDownAndComesToRest) {
     float last = released, lastStep = 1e9f;
     int frameCount = 0;
     while (table->isMoving() && frameCount++ < 300) {
+        Director::instance().drawFrame();
+        EXPECT_EQ(Director::instance().secondsUntilNextFrame(), 0)
+            << "a gliding list asks for frames";
         frames();
         const float stepped = table->contentOffset() - last;
         EXPECT_GE(stepped, 0.f) << "it goes on the way it was flung";
@@ -333,6 +337,9 @@ TEST_F(TableViewTest, AFlingGlidesOnSlowingDownAndComesToRest) {
     EXPECT_GT(last - released, 100.f) << "it glided well beyond where the finger let go";
     frames(10);
     EXPECT_EQ(table->contentOffset(), last) << "and stays there";
+    Director::instance().drawFrame();
+    EXPECT_TRUE(std::isinf(Director::instance().secondsUntilNextFrame()))
+        << "a list at rest lets the loop sleep";
 }
 
 struct BounceCase {
