@@ -98,7 +98,7 @@ momoka shy
      That already helps a little.
 
 [join]
-> shake  se thunder  bg office_dark.png  bgm stop
+> shake  se thunder  bg office_dark.png  bgm stop  stage momoka_surprised mio_surprised
 -
   ja ――ドーン！
      大きな音がして、
@@ -262,7 +262,7 @@ mio
      I can't, it's too funny...
      Momoka, your song is awful...!
 
-> bg office_rain.png  se chime
+> bg office_rain.png  se chime  stage mio_laugh momoka_happy
 -
   ja そのとき、ぱっと明かりがついた。
      停電が、終わったのだ。

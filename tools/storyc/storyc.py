@@ -334,8 +334,17 @@ class Chapter:
         `state` moves on to what the step shows."""
         d = step.directions
         values = {f"character_{n}": "" for n in range(1, SLOTS + 1)}
+        standing = [v for v in state["slots"] if v != ""]
+        if "bg" in d and d["bg"][0] != state["bg"] and standing and "stage" not in d:
+            # A new place: the writer says who is there, so nobody is carried in by mistake.
+            who = ", ".join(v.split("_")[0] if v else "a figure one branch left" for v in standing)
+            self.fault(d["bg"][1], f"the scene changes with {who} still on the stage: say who "
+                                   "stands in it with > stage ... (stage alone empties it)")
         if "stage" in d:
             wanted, line = d["stage"]
+            people = [self.person(v) for v in wanted]
+            for person in sorted({p for p in people if people.count(p) > 1}):
+                self.fault(line, f"{person} stands in two slots")
             wanted = wanted + [""] * (SLOTS - len(wanted))
             for n, value in enumerate(wanted[:SLOTS], 1):
                 if value:
@@ -395,6 +404,11 @@ class Chapter:
                 values["zoom"] = value
                 state["zoom"] = value
         return values
+
+    @staticmethod
+    def person(value):
+        """Who a figure shows: her other looks ("momoka2_smile") are still her."""
+        return re.sub(r"\d+$", "", value.split("_")[0])
 
     @staticmethod
     def figure_of(speaker, value):

@@ -1,10 +1,13 @@
 // The opening's script as shipped: every step well formed, every file it
-// names present, and every choice read through to the name entry.
+// names present, every choice read through to the name entry, and every
+// scene change saying who stands in the new scene.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -137,6 +140,107 @@ TEST(OpeningScript, EachChoiceHasItsOwnBranchAndJoinsTheOthers) {
             EXPECT_EQ(reads[a].back(), reads[b].back());
             EXPECT_EQ(reads[a].front(), reads[b].front());
         }
+}
+
+// What the reader sees as each step's text appears: the step, the figure
+// file in each slot and the background.
+struct Shown {
+    std::size_t step;
+    std::array<std::string, 3> figures;
+    std::string background;
+};
+
+class SceneRecorder : public StoryRecorder {
+public:
+    void showWindowText(const std::string& text, const std::optional<StoryNamePlate>& plate,
+                        double fadeSeconds) override {
+        note();
+        StoryRecorder::showWindowText(text, plate, fadeSeconds);
+    }
+    void showFullText(const std::string& text, double fadeSeconds) override {
+        note();
+        StoryRecorder::showFullText(text, fadeSeconds);
+    }
+    const StoryInterpreter* reading = nullptr;
+    std::vector<Shown> shown;
+
+private:
+    void note() {
+        Shown now{reading->scriptIndex(), {}, pictures[StoryPicture::Background]};
+        for (int k = 0; k < 3; ++k) now.figures[k] = slots[k].file;
+        shown.push_back(now);
+    }
+};
+
+std::vector<Shown> sceneByScene(const gv::Value& script, int choice) {
+    gv::KeyValueStore store;
+    store.open(":memory:");
+    SceneRecorder view;
+    StoryInterpreter reader(script, StoryOptions::opening(), store, view);
+    view.reading = &reader;
+    reader.nextScriptFunction(true);
+    for (int guard = 0; guard < 400 && view.ends == 0; ++guard) {
+        if (view.choices) {
+            reader.selectFunction(choice);
+        } else {
+            reader.nextScriptEndFunction();
+            reader.tap();
+        }
+    }
+    return view.shown;
+}
+
+// A step that moves to another place names every slot that held a figure
+// (her again, or "delete"), so nobody is carried into a scene by mistake; and
+// one figure never stands in two slots at once.
+std::vector<std::string> staging(const gv::Value& script, int choice) {
+    std::vector<std::string> slips;
+    const std::vector<Shown> shown = sceneByScene(script, choice);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Shown& now = shown[i];
+        const std::string at = "step " + std::to_string(now.step) + ": ";
+        if (i > 0 && now.background != shown[i - 1].background)
+            for (int k = 0; k < 3; ++k) {
+                const std::string named =
+                    script.asVector()[now.step]["character_" + std::to_string(k + 1)].asString();
+                if (!shown[i - 1].figures[k].empty() && named.empty())
+                    slips.push_back(at + "slot " + std::to_string(k + 1) + " keeps " +
+                                    shown[i - 1].figures[k] + " into " + now.background);
+            }
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b)
+                if (!now.figures[a].empty() && now.figures[a] == now.figures[b])
+                    slips.push_back(at + now.figures[a] + " stands in two slots");
+    }
+    return slips;
+}
+
+TEST(OpeningScript, EverySceneChangeSaysWhoStandsThereAndNoFigureStandsTwice) {
+    for (int choice = 1; choice <= 3; ++choice)
+        EXPECT_EQ(staging(gv::Value(openingSteps()), choice), std::vector<std::string>{})
+            << "choice " << choice;
+}
+
+// The check itself, on a small script: a move to the rooftop that empties
+// only slot 1 while the idol in slot 2 stays, then a second Momoka.
+TEST(OpeningScript, TheStagingCheckFindsAFigureCarriedIntoTheNextScene) {
+    const gv::Value script = makeScript({
+        {{"script", "a"},
+         {"background", "office.png"},
+         {"character_1", "mio_normal"},
+         {"character_2", "momoka_normal"}},
+        {{"script", "b"}, {"background", "rooftop_night.png"}, {"character_1", "delete"}},
+        {{"script", "c"}, {"character_1", "momoka_determined"}},
+        {{"script", "d"},
+         {"background", "office.png"},
+         {"character_1", "delete"},
+         {"character_2", "delete"}},
+    });
+    EXPECT_EQ(staging(script, 1),
+              (std::vector<std::string>{
+                  "step 1: slot 2 keeps story/character/momoka/momoka.sam into "
+                  "story/background/rooftop_night.png",
+                  "step 2: story/character/momoka/momoka.sam stands in two slots"}));
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ constexpr const char* kChapter =
 class StoryCompilerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file :
-             {"hd/story/background/room.png", "hd/story/extra/note.png",
-              "hd/sound/bgm/bgm_story_calm.mp3", "hd/sound/bgm/se_story_door.mp3"})
+        for (const char* file : {"hd/story/background/room.png", "hd/story/background/roof.png",
+                                 "hd/story/extra/note.png", "hd/sound/bgm/bgm_story_calm.mp3",
+                                 "hd/sound/bgm/se_story_door.mp3"})
             dir_.write("res/" + std::string(file), "");
         dir_.write("res/hd/story/character/momoka/momoka.sam",
                    R"({"parts": [], "sections": {"smile": {}, "happy": {}}})");
@@ -170,6 +170,18 @@ TEST_F(StoryCompilerTest, AChapterBecomesOneScriptPerLanguageWithEveryKeyOnEvery
     }
 }
 
+// Taking an idol along to a new place is said with a stage line; she goes
+// on playing her expression there (the slot is not written again).
+TEST_F(StoryCompilerTest, AFigureNamedAgainWalksIntoTheNewScene) {
+    dir_.write("story/1/0.story",
+               "> bg room.png  bgm calm  stage momoka_smile\n-\n  ja あ\n  en a\n"
+               "> bg roof.png  stage momoka_smile\n-\n  ja い\n  en b\n");
+    ASSERT_EQ(compile(), 0) << errors();
+    const Value moved = output("ja.lproj/plist/story/1/0.plist").asVector().at(1);
+    EXPECT_EQ(moved["background"].asString(), "roof.png");
+    EXPECT_EQ(moved["character_1"].asString(), "");
+}
+
 TEST_F(StoryCompilerTest, TheListCarriesBothLanguagesAndEachEntrysFile) {
     ASSERT_EQ(compile(), 0) << errors();
     const Value list = output("hd/plist/story_list_1.plist");
@@ -226,6 +238,11 @@ TEST_F(StoryCompilerTest, AFaultNamesItsFileAndLineAndNothingIsWritten) {
         {"0", opening + choice + step, "0.story:10: the choice at line 5 must be followed by [1]"},
         {"0", step,
          "0.story:1: the first step sets the background and the music (> bg FILE  bgm ID)"},
+        {"0", "> bg room.png  bgm calm  stage momoka_smile\n" + step + "> bg roof.png\n" + step,
+         "0.story:5: the scene changes with momoka still on the stage: say who stands in it "
+         "with > stage ... (stage alone empties it)"},
+        {"0", "> bg room.png  bgm calm  stage momoka_smile momoka_happy\n" + step,
+         "0.story:1: momoka stands in two slots"},
         {"list",
          std::string(kList) +
              "chapter 5  level 9  coin 900  next 6\n  title a | a\n  about a | a\n",
