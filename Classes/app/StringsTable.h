@@ -21,6 +21,8 @@ public:
     std::size_t size() const { return texts_.size(); }
     // The text of key, or fallback when absent.
     std::string lookup(const std::string& key, const std::string& fallback) const;
+    // Every key and its text, for checks over a whole table.
+    const std::map<std::string, std::string>& texts() const { return texts_; }
 
 private:
     std::map<std::string, std::string> texts_;
