@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CB_GoodsScene/CB_GoodsScene.h"
+#include "app/Idols.h"
 #include "app/StoreKeys.h"
 #include "support/WindowFixture.h"
 
@@ -120,28 +121,28 @@ TEST_F(GoodsFloorTest, NoMoreThanThirtyThousandCoinsLieOnTheFloor) {
 }
 
 TEST_F(GoodsFloorTest, SalesWhileAwayDropTheirCoinsAtOnceWhenTheFloorIsBuilt) {
-    // Idol 1's item "1" sells for 18 coins a unit, one every 30 s.
+    // The group's item "1" sells for 11 coins a unit, one every 30 s.
     store().setString(keys::goodsMode(0), "sell");
     store().setString(keys::goodsNo(0), "1");
-    store().setInt(keys::goodsListNum(0), 1);
+    store().setInt(keys::goodsListNum(0), idols::kGroup);
     store().setInt(keys::goodsNum(0), 3);
     store().setInt(keys::goodsStartToSellTime(0), kStart - 36000);
     store().setInt(keys::kNowFieldCoinNum, 6);
     auto* floor = open();
     ASSERT_TRUE(floor);
-    // Three units: a big coin and eight small ones each, on the six there were.
-    EXPECT_EQ(floor->coinCount(), 6 + 3 * 9);
-    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 6 + 54);
+    // Three units: a big coin and a small one each, on the six there were.
+    EXPECT_EQ(floor->coinCount(), 6 + 3 * 2);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 6 + 33);
     EXPECT_EQ(store().getString(keys::goodsMode(0)), "empty");
-    EXPECT_EQ(store().getInt(keys::characterSales(1)), 54);
-    EXPECT_EQ(store().getInt(keys::goodsItemSales(1, "1")), 3);
+    EXPECT_EQ(store().getInt(keys::characterSales(idols::kGroup)), 33);
+    EXPECT_EQ(store().getInt(keys::goodsItemSales(idols::kGroup, "1")), 3);
     EXPECT_FALSE(floor->isBusy());
 }
 
 TEST_F(GoodsFloorTest, AUnitSoldWhileShownBringsABuyerAndItsCoins) {
     store().setString(keys::goodsMode(1), "sell");
     store().setString(keys::goodsNo(1), "1");
-    store().setInt(keys::goodsListNum(1), 1);
+    store().setInt(keys::goodsListNum(1), idols::kGroup);
     store().setInt(keys::goodsNum(1), 2);
     store().setInt(keys::goodsStartToSellTime(1), kStart - 29);
     auto* floor = open();
@@ -154,8 +155,8 @@ TEST_F(GoodsFloorTest, AUnitSoldWhileShownBringsABuyerAndItsCoins) {
     gv::Clock::advance(1);
     floor->goodsSettingFunction(true);
     EXPECT_EQ(store().getInt(keys::goodsSoldNum(1)), 1);
-    EXPECT_EQ(floor->coinCount(), 9);
-    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 18);
+    EXPECT_EQ(floor->coinCount(), 2);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 11);
     EXPECT_TRUE(find(floor, "buyer"));
 }
 
