@@ -83,7 +83,7 @@ void CB_CharacterListScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
 
 void CB_CharacterListScene::onEnterTransitionDidFinish() {
     ScreenLayer::onEnterTransitionDidFinish();
-    gv::TextureCache::instance().removeAllTextures();
+    gv::TextureCache::instance().removeUnusedTextures();
 }
 
 void CB_CharacterListScene::initFunction(EntryPath path) {

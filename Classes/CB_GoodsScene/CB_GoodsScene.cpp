@@ -99,7 +99,7 @@ bool CB_GoodsScene::init() {
 
 void CB_GoodsScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kGoods));
-    gv::TextureCache::instance().removeAllTextures();
+    gv::TextureCache::instance().removeUnusedTextures();
     gLiveInstance = this;
     // Going to the background changes nothing here; coming back rebuilds
     // the floor, which catches up the time away.

@@ -136,7 +136,7 @@ void CB_IndexScene::arrivalFunction() {
 
 void CB_IndexScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kIndex));
-    gv::TextureCache::instance().removeAllTextures();
+    gv::TextureCache::instance().removeUnusedTextures();
     gLiveInstance = this;
     GameApp::shared()->setLifecycleSteps(view::kIndex, {[] {
                                                             if (gLiveInstance)

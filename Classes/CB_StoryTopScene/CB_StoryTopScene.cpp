@@ -111,7 +111,7 @@ const LayoutBindings<Top> Top::kBindings{
 
 void CB_StoryTopScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kHowtoList));
-    gv::TextureCache::instance().removeAllTextures();
+    gv::TextureCache::instance().removeUnusedTextures();
     auto& kv = store();
     characterNo_ = kv.getInt(keys::kSelectCharacter);
     show(popupNode_.get(), false);

@@ -10,6 +10,7 @@
 #include "platform/RenderSurface.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"
+#include "scene/Texture.h"
 #include "scene/Transition.h"
 #include "ui/TouchDispatcher.h"
 
@@ -149,6 +150,7 @@ void Director::tick(float dt) {
     actionManager_->update(dt);
     if (nextScene_) setNextScene();
     ReleasePool::instance().drain();
+    TextureCache::instance().endFrame();
     ++frames_;
 }
 

@@ -43,6 +43,7 @@ bool Texture2D::init(SDL_Texture* texture, int pixelWidth, int pixelHeight) {
 }
 
 Texture2D::~Texture2D() {
+    if (!cacheName_.empty()) TextureCache::instance().forget(this);
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
@@ -61,8 +62,17 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
+TextureCache::~TextureCache() {
+    // Textures that outlive the cache must not reach back into it.
+    for (auto& [name, texture] : live_) texture->cacheName_.clear();
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    if (auto it = live_.find(name); it != live_.end()) {
+        textures_[name] = it->second;  // still in use: taken back, not read again
+        return it->second;
+    }
     if (failed_.count(name)) return nullptr;
     std::string path = FileUtils::instance().fullPathForFilename(name);
     if (path.empty()) {
@@ -83,8 +93,15 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     texture->setPath(path);
+    texture->cacheName_ = name;
     textures_[name] = texture;
+    live_[name] = texture;
     return texture;
+}
+
+void TextureCache::forget(const Texture2D* texture) {
+    auto it = live_.find(texture->cacheName_);
+    if (it != live_.end() && it->second == texture) live_.erase(it);
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& name) const {
@@ -98,11 +115,22 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 }
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    letGo_.clear();
     failed_.clear();
 }
 
+void TextureCache::removeUnusedTextures() {
+    for (auto& [name, texture] : textures_) letGo_.push_back(std::move(texture));
+    textures_.clear();
+    failed_.clear();
+}
+
+void TextureCache::endFrame() {
+    letGo_.clear();
+}
+
 void TextureCache::reloadAllTextures() {
-    for (auto& [name, texture] : textures_) {
+    for (auto& [name, texture] : live_) {
         SDL_Surface* surface = IMG_Load(texture->path().c_str());
         if (!surface) continue;
         SDL_Texture* fresh = uploadSurface(surface);

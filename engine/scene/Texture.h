@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "core/Ref.h"
@@ -34,14 +35,19 @@ public:
     void setPath(std::string path) { path_ = std::move(path); }
 
 private:
+    friend class TextureCache;
     SDL_Texture* texture_ = nullptr;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     std::string path_;
+    std::string cacheName_;  // the name the cache knows it by, while it does
 };
 
+// One texture per picture: a texture still in use somewhere is found again by
+// its name even after the cache let go of it, so it is never loaded twice.
 class TextureCache {
 public:
     static TextureCache& instance();
+    ~TextureCache();
     // The texture of a picture file (resolved through the search paths),
     // loaded on first use; null when it is missing or unreadable. Such a
     // failure is logged once and remembered, so asking again (every frame,
@@ -51,12 +57,23 @@ public:
     // Also forgets a failure, so the next addImage looks again.
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
-    // Re-uploads every cached texture from its file (after the renderer was
-    // recreated).
+    // Lets go of every texture at the end of this frame, when the screen
+    // being built holds what it shares with the last one: that stays, without
+    // being read again, and the rest is freed.
+    void removeUnusedTextures();
+    // Called by the director once a frame's release pool is drained.
+    void endFrame();
+    // Re-uploads every texture still in use from its file (after the
+    // renderer was recreated).
     void reloadAllTextures();
 
 private:
+    friend class Texture2D;
+    void forget(const Texture2D* texture);
+
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::map<std::string, Texture2D*> live_;  // every texture alive, cached or not
+    std::vector<RefPtr<Texture2D>> letGo_;    // freed at the end of the frame
     std::set<std::string> failed_;
 };
 
