@@ -133,7 +133,9 @@ void BM_SameCallsToSdl(benchmark::State& state) {
     double quads = 0;
     for (const auto& call : calls) {
         SdlCall out{call.texture,
-                    call.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+                    call.blend == gv::Renderer::Blend::Additive ? SDL_BLENDMODE_ADD
+                    : call.blend == gv::Renderer::Blend::None   ? SDL_BLENDMODE_NONE
+                                                                : SDL_BLENDMODE_BLEND,
                     std::nullopt,
                     {},
                     call.indices};

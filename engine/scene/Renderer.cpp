@@ -26,10 +26,12 @@ void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv
     if (color.a == 0) return;
     SDL_Texture* sdlTexture = texture ? texture->sdlTexture() : nullptr;
     if (texture && !sdlTexture) return;
-    if (!batch_->vertices.empty() && (sdlTexture != batchTexture_ || additive != batchAdditive_))
-        flush();
+    const Blend blend = additive                                           ? Blend::Additive
+                        : texture && texture->isOpaque() && color.a == 255 ? Blend::None
+                                                                           : Blend::Alpha;
+    if (!batch_->vertices.empty() && (sdlTexture != batchTexture_ || blend != batchBlend_)) flush();
     batchTexture_ = sdlTexture;
-    batchAdditive_ = additive;
+    batchBlend_ = blend;
     int base = static_cast<int>(batch_->vertices.size());
     SDL_Color c{color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) {
@@ -42,7 +44,9 @@ void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv
 
 void Renderer::flush() {
     if (batch_->vertices.empty()) return;
-    SDL_BlendMode mode = batchAdditive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD
+                               : batchBlend_ == Blend::None   ? SDL_BLENDMODE_NONE
+                                                              : SDL_BLENDMODE_BLEND;
     if (batchTexture_)
         SDL_SetTextureBlendMode(batchTexture_, mode);
     else
@@ -52,7 +56,7 @@ void Renderer::flush() {
                        static_cast<int>(batch_->indices.size()));
     ++drawCalls_;
     if (recording_) {
-        DrawCall call{batchTexture_, batchAdditive_, std::nullopt, {}, batch_->indices};
+        DrawCall call{batchTexture_, batchBlend_, std::nullopt, {}, batch_->indices};
         if (!clips_.empty()) call.clip = clips_.back();
         for (const SDL_Vertex& v : batch_->vertices)
             call.vertices.push_back({{v.position.x, v.position.y},

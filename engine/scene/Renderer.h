@@ -1,5 +1,6 @@
 // Draws textured, coloured triangles through SDL_RenderGeometry. Consecutive
-// quads of one texture and blend mode are merged into one call. Drawing can be
+// quads of one texture and blend mode are merged into one call; an opaque
+// picture drawn at full opacity is copied without blending. Drawing can be
 // limited to a stack of clip rectangles (scroll views, the design area).
 #pragma once
 
@@ -18,6 +19,8 @@ class Texture2D;
 
 class Renderer {
 public:
+    enum class Blend { Alpha, Additive, None };
+
     explicit Renderer(SDL_Renderer* sdl);
     ~Renderer();
     SDL_Renderer* sdl() const { return sdl_; }
@@ -53,7 +56,7 @@ public:
     };
     struct DrawCall {
         SDL_Texture* texture = nullptr;  // null: plain coloured triangles
-        bool additive = false;
+        Blend blend = Blend::Alpha;
         std::optional<Rect> clip;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
@@ -69,7 +72,7 @@ private:
     // column 639. On it, vertices go to whole pixels.
     bool wholePixels_ = false;
     SDL_Texture* batchTexture_ = nullptr;
-    bool batchAdditive_ = false;
+    Blend batchBlend_ = Blend::Alpha;
     struct Batch;  // vertex and index arrays in SDL's layout
     std::unique_ptr<Batch> batch_;
     int drawCalls_ = 0;

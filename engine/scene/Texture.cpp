@@ -12,10 +12,51 @@
 namespace gv {
 
 namespace {
-SDL_Texture* uploadSurface(SDL_Surface* surface) {
+// The first format with alpha the renderer takes as it is: SDL converts any
+// other on upload, and some renderers on every draw.
+Uint32 nativeFormat(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) return info.texture_formats[i];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Whether every pixel of a 32-bit surface with alpha is fully opaque.
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
+struct Upload {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
+Upload uploadSurface(SDL_Surface* surface) {
     Renderer* renderer = Director::instance().renderer();
-    if (!renderer || !surface) return nullptr;
-    return SDL_CreateTextureFromSurface(renderer->sdl(), surface);
+    if (!renderer || !surface) return {};
+    SDL_Renderer* sdl = renderer->sdl();
+    const Uint32 format = nativeFormat(sdl);
+    SDL_Surface* converted =
+        surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (!converted) return {};
+    Upload upload;
+    upload.texture =
+        SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (upload.texture) {
+        SDL_UpdateTexture(upload.texture, nullptr, converted->pixels, converted->pitch);
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+        upload.opaque = everyPixelOpaque(converted);
+    }
+    if (converted != surface) SDL_FreeSurface(converted);
+    return upload;
 }
 
 std::string folderOf(const std::string& path) {
@@ -29,9 +70,11 @@ Texture2D* Texture2D::create(SDL_Texture* texture, int pixelWidth, int pixelHeig
 }
 
 Texture2D* Texture2D::createFromSurface(SDL_Surface* surface) {
-    SDL_Texture* texture = uploadSurface(surface);
-    if (!texture) return nullptr;
-    return create(texture, surface->w, surface->h);
+    const Upload upload = uploadSurface(surface);
+    if (!upload.texture) return nullptr;
+    Texture2D* texture = create(upload.texture, surface->w, surface->h);
+    texture->opaque_ = upload.opaque;
+    return texture;
 }
 
 bool Texture2D::init(SDL_Texture* texture, int pixelWidth, int pixelHeight) {
@@ -133,11 +176,12 @@ void TextureCache::reloadAllTextures() {
     for (auto& [name, texture] : live_) {
         SDL_Surface* surface = IMG_Load(texture->path().c_str());
         if (!surface) continue;
-        SDL_Texture* fresh = uploadSurface(surface);
+        const Upload fresh = uploadSurface(surface);
         SDL_FreeSurface(surface);
-        if (!fresh) continue;
+        if (!fresh.texture) continue;
         // Replaced in place so every sprite keeps its texture object.
-        texture->replaceSdlTexture(fresh);
+        texture->replaceSdlTexture(fresh.texture);
+        texture->opaque_ = fresh.opaque;
     }
 }
 

@@ -20,7 +20,8 @@ class Texture2D : public Ref {
 public:
     // Takes ownership of the SDL texture.
     static Texture2D* create(SDL_Texture* texture, int pixelWidth, int pixelHeight);
-    // Uploads a copy of the surface's pixels (any format).
+    // Uploads a copy of the surface's pixels (any format) in the renderer's
+    // own format; a picture whose every pixel is opaque is marked so.
     static Texture2D* createFromSurface(SDL_Surface* surface);
     ~Texture2D() override;
     bool init(SDL_Texture* texture, int pixelWidth, int pixelHeight);
@@ -29,6 +30,8 @@ public:
     // Takes ownership of a new SDL texture with the same pixel size.
     void replaceSdlTexture(SDL_Texture* texture);
     int pixelWidth() const { return pixelWidth_; }
+    // Every pixel fully opaque: drawn at full opacity without blending.
+    bool isOpaque() const { return opaque_; }
     int pixelHeight() const { return pixelHeight_; }
     Size contentSize() const;  // points
     const std::string& path() const { return path_; }
@@ -38,6 +41,7 @@ private:
     friend class TextureCache;
     SDL_Texture* texture_ = nullptr;
     int pixelWidth_ = 0, pixelHeight_ = 0;
+    bool opaque_ = false;
     std::string path_;
     std::string cacheName_;  // the name the cache knows it by, while it does
 };
