@@ -56,6 +56,8 @@ void CB_ScrollCoinScene::rowTapped(MyTableViewCell&, int row) {
         openPanel(PanelCase::Refuse, localized("popup_buy_error_unavailable"));
     else if (wallet().stones < *pack.price.stone)
         openPanel(PanelCase::Refuse, localized("popup_buy_error_stone"));
+    else if (!progress::fitsBalance(wallet().coins, *pack.price.coin))
+        openPanel(PanelCase::Refuse, localized("popup_buy_error_coin_full"));
     else
         openPanel(PanelCase::Offer, localized("popup_buy_title_coin"));
 }
@@ -65,6 +67,7 @@ void CB_ScrollCoinScene::confirmPurchase() {
     const shop::ShopItem& pack = packs_[static_cast<std::size_t>(tappedRow_)];
     if (!pack.forSale()) return;
     const int coins = *pack.price.coin, stones = *pack.price.stone;
+    if (!progress::fitsBalance(wallet().coins, coins)) return;  // the panel refused it
     if (CB_GlobalHeaderNode* bar = header()) {
         bar->savePointFunction(coins);
         bar->resetPointFunction();

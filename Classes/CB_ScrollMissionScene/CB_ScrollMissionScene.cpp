@@ -111,11 +111,20 @@ void CB_ScrollMissionScene::fillRow(MyTableViewCell& cell, int row) {
 
 void CB_ScrollMissionScene::rowTapped(MyTableViewCell& cell, int row) {
     const goods::Mission& mission = missions_[static_cast<std::size_t>(row)];
+    const bool coins = mission.coin != 0;
+    // A reward that would not fit stays to be received once there is room.
+    const goods::MissionState state = goods::missionState(store(), table_, mission);
+    if (state.done && !state.received &&
+        !progress::fitsBalance(store().getInt(coins ? keys::kTotalPoint : keys::kTotalStone),
+                               coins ? mission.coin : mission.stone)) {
+        gv::message_box::show(
+            localized(coins ? "popup_buy_error_coin_full" : "popup_buy_error_stone_full"), "");
+        return;
+    }
     // Only a done mission not yet received pays, and only once.
     if (!goods::receiveMission(store(), table_, mission)) return;
     auto* window =
         dynamic_cast<CB_GetItemWindowNode*>(readSharedLayout("CB_GetItemWindowNode.ccbi", this));
-    const bool coins = mission.coin != 0;
     if (window) {
         window->setPosition(0, 0);
         addChild(window, kWindowZ);

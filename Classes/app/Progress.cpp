@@ -81,6 +81,10 @@ bool payBalance(gv::KeyValueStore& store, const char* key, int amount) {
     return true;
 }
 
+bool fitsBalance(int balance, int amount) {
+    return std::int64_t{balance} + amount <= INT_MAX;
+}
+
 void saveExp(gv::KeyValueStore& store, const ExpTable& table, int idol, int amount) {
     LevelState now{store.getInt(keys::characterLevel(idol)),
                    store.getInt(keys::characterExp(idol))};

@@ -37,6 +37,11 @@ void addBalance(gv::KeyValueStore& store, const char* key, int amount);
 // payment changes nothing.
 bool payBalance(gv::KeyValueStore& store, const char* key, int amount);
 
+// Whether `amount` more fits in a balance of `balance`: a purchase or a
+// reward that would pass the largest balance is refused before anything
+// changes, rather than taking its price and giving less.
+bool fitsBalance(int balance, int amount);
+
 // Stores experience for the idol: exp, level (several levels at once when
 // earned) and the all-time total; flush.
 void saveExp(gv::KeyValueStore& store, const ExpTable& table, int idol, int amount);

@@ -2,10 +2,13 @@
 // paid once through the reward window, and the mission mark put out.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CB_ScrollMissionScene/CB_ScrollMissionScene.h"
 #include "app/StoreKeys.h"
 #include "support/Commits.h"
 #include "support/GoodsListFixture.h"
+#include "ui/MessageBox.h"
 
 namespace glintvale::testing {
 namespace {
@@ -74,6 +77,39 @@ TEST_F(MissionsTest, AStoneRewardIsPaidOnceThroughTheRewardWindow) {
     if (gv::Node* window = find(missions, "btnOk")) tap(centreOf(window));
     tapRow(*missions, 1);
     EXPECT_EQ(store().getInt(keys::kTotalStone), 5);
+}
+
+// A reward that would pass the largest balance is not received: it says so
+// and waits, and is paid whole once there is room.
+TEST_F(MissionsTest, ARewardThatWouldNotFitWaitsForRoom) {
+    struct Case {
+        int row;
+        const char* balanceKey;
+        const char* message;
+    };
+    for (const Case& c : {Case{0, keys::kTotalPoint, "popup_buy_error_coin_full"},
+                          Case{1, keys::kTotalStone, "popup_buy_error_stone_full"}}) {
+        SCOPED_TRACE(c.balanceKey);
+        freshScene();
+        gv::message_box::dismissAll();
+        store().setInt(keys::goodsItemSales(1, "1"), 10);
+        store().setInt(keys::goodsItemSales(1, "2"), 10);
+        store().setInt(c.balanceKey, INT_MAX - 2);  // both rewards are more than 2
+        auto* missions = open();
+        ASSERT_TRUE(missions);
+        tapRow(*missions, c.row);
+        const auto boxes = gv::message_box::shown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, app_->LocalizedString(c.message, ""));
+        EXPECT_EQ(store().getInt(c.balanceKey), INT_MAX - 2);
+        EXPECT_EQ(store().getInt(keys::missionReceived(1, c.row == 0 ? "1" : "2")), 0);
+        gv::message_box::dismissAll();
+
+        store().setInt(c.balanceKey, 100);
+        tapRow(*missions, c.row);
+        EXPECT_EQ(store().getInt(c.balanceKey), 100 + (c.row == 0 ? 500 : 3));
+        EXPECT_EQ(store().getInt(keys::missionReceived(1, c.row == 0 ? "1" : "2")), 1);
+    }
 }
 
 TEST_F(MissionsTest, ACoinMissionShowsItsRewardOnTheCoinFrame) {
