@@ -53,6 +53,10 @@ constexpr double kMaxClockMove = 1e10;   // seconds, some three centuries
 constexpr double kMaxDrag = 600;         // seconds
 constexpr double kMaxCoordinate = 1e6;   // points
 constexpr double kMaxFrameSide = 16384;  // pixels
+// A line (a `set` value with it) is refused past this, while it is read.
+constexpr std::size_t kMaxLineBytes = 1 << 20;
+constexpr std::size_t kMaxPatternLength = 1000;
+constexpr int kMaxPatternNesting = 32;
 
 // A finite number from `low` to `high`.
 std::optional<double> numberWithin(const std::string& text, double low, double high) {
@@ -79,13 +83,35 @@ std::optional<std::string> shownText(gv::Node* node) {
     return std::nullopt;
 }
 
+// How deeply a pattern's groups and brackets nest (escaped ones aside).
+int patternNesting(const std::string& pattern) {
+    int depth = 0, deepest = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '\\') {
+            ++i;
+        } else if (pattern[i] == '(' || pattern[i] == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (pattern[i] == ')' || pattern[i] == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // Whether one of texts equals wanted, or matches it whole when wanted is
 // "~REGEX". A pattern that does not compile is a fault of the script, told
-// in `fault`.
+// in `fault`; so is one longer or more deeply nested than a check needs,
+// which the regular expression library would take apart by recursion.
 bool anyMatches(const std::vector<std::string>& texts, const std::string& wanted,
                 std::string& fault) {
     if (wanted.empty() || wanted[0] != '~')
         return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+    if (wanted.size() - 1 > kMaxPatternLength || patternNesting(wanted) > kMaxPatternNesting) {
+        fault = "pattern longer than " + std::to_string(kMaxPatternLength) +
+                " characters or nested deeper than " + std::to_string(kMaxPatternNesting) +
+                " groups";
+        return false;
+    }
     std::regex pattern;
     try {
         pattern = std::regex(wanted.substr(1));
@@ -126,6 +152,22 @@ nlohmann::json namedBoxes() {
             {"nodes", boxes}};
 }
 
+enum class LineRead { Line, End, TooLong };
+
+// The next line, without its end; a longer one than kMaxLineBytes is
+// refused as soon as it passes the bound, before the rest is read.
+LineRead readLine(std::streambuf& in, std::string& line) {
+    line.clear();
+    bool any = false;
+    for (int c = in.sbumpc(); c != std::char_traits<char>::eof(); c = in.sbumpc()) {
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+    return any ? LineRead::Line : LineRead::End;
+}
+
 std::string describeStore(const std::string& key) {
     auto stored = gv::KeyValueStore::shared().lookup(key);
     if (!stored) return "nothing stored";
@@ -140,21 +182,30 @@ bool PlayScript::runFile(const std::string& path) {
         failure_ = path + ": is a folder, not a play script";
         return false;
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         failure_ = path + ": cannot be read";
         return false;
     }
-    return runText(text.str(), path);
+    return runLines(*in.rdbuf(), path);
 }
 
 bool PlayScript::runText(const std::string& text, const std::string& name) {
     std::istringstream in(text);
+    return runLines(*in.rdbuf(), name);
+}
+
+bool PlayScript::runLines(std::streambuf& in, const std::string& name) {
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line;;) {
+        const LineRead read = readLine(in, line);
+        if (read == LineRead::End) break;
         ++number;
+        if (read == LineRead::TooLong) {
+            failure_ = name + ":" + std::to_string(number) + ": longer than " +
+                       std::to_string(kMaxLineBytes) + " bytes; nothing of it was run";
+            return false;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // A line whose first mark is "#" is a comment; elsewhere "#" is text,
         // so values and patterns may contain it.

@@ -3,6 +3,7 @@
 // one message naming the line.
 #pragma once
 
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    bool runLines(std::streambuf& in, const std::string& nameForMessages);
     // Runs one command; an empty result means it passed.
     std::string execute(const std::string& line);
     std::string expect(const std::string& rest, bool negated);

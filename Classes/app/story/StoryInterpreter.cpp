@@ -92,12 +92,18 @@ StoryInterpreter::StoryInterpreter(gv::Value script, StoryOptions options, gv::K
     : script_(std::move(script)), options_(std::move(options)), store_(store), view_(view) {
     checkScript();
     if (options_.normalReading) {
-        int saved = store_.getInt(keys::characterStorySave(options_.idol));
-        if (saved < 0)
+        const int saved = store_.getInt(keys::characterStorySave(options_.idol));
+        // A place no step has (a damaged store, or a chapter an update made
+        // shorter) would end the chapter unread: it is read from the start,
+        // with the first step's looks rather than those saved for the place.
+        if (saved < 0 || static_cast<std::size_t>(saved) >= std::max<std::size_t>(stepCount(), 1)) {
             gv::logLine("store: " + keys::characterStorySave(options_.idol) + " is " +
-                        std::to_string(saved) + "; reading " + options_.scriptFile +
-                        " from the start");
-        scriptIndex_ = static_cast<std::size_t>(std::max(saved, 0));
+                        std::to_string(saved) + ", not a step of " + options_.scriptFile +
+                        "; reading it from the start");
+            savedPlaceLost_ = true;
+        } else {
+            scriptIndex_ = static_cast<std::size_t>(saved);
+        }
     }
 }
 
@@ -181,7 +187,7 @@ void StoryInterpreter::nextScriptFunction(bool first) {
     display.extra = stepText(index, "extra");
     display.bgm = stepText(index, "bgm");
     display.zoom = stepText(index, "zoom");
-    if (first && options_.normalReading) restoreDisplay(display);
+    if (first && options_.normalReading && !savedPlaceLost_) restoreDisplay(display);
 
     for (int slot = 1; slot <= 3; ++slot) updateSlot(slot, display.characters[slot - 1]);
     if (options_.readsZoom) {

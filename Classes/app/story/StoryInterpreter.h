@@ -151,6 +151,8 @@ private:
     StoryView& view_;
 
     std::size_t scriptIndex_ = 0;
+    // The saved place was no step of the script: reading starts over.
+    bool savedPlaceLost_ = false;
     bool touchLock_ = false;
     bool ended_ = false;
     std::array<Slot, 3> slots_;

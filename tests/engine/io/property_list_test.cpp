@@ -119,6 +119,25 @@ std::string nestedArrays(int levels) {
     return xml + "</plist>";
 }
 
+// The same as a binary property list: each array holds the next, the last
+// is empty.
+std::string nestedBinaryArrays(int levels) {
+    auto bigEndian = [](std::uint64_t n, int width) {
+        std::string out;
+        for (int i = width - 1; i >= 0; --i) out += static_cast<char>(n >> (8 * i) & 0xff);
+        return out;
+    };
+    std::string plist = "bplist00";
+    std::string offsets;
+    for (int i = 0; i < levels; ++i) {
+        offsets += bigEndian(plist.size(), 4);
+        plist += i + 1 < levels ? "\xA1" + bigEndian(i + 1, 4) : std::string("\xA0");
+    }
+    const std::size_t table = plist.size();
+    return plist + offsets + std::string(6, '\0') + "\x04\x04" + bigEndian(levels, 8) +
+           bigEndian(0, 8) + bigEndian(table, 8);
+}
+
 TEST_F(PropertyListTest, ContainersNestedTooDeeplyMakeTheFileUnreadable) {
     auto kept = gv::parsePropertyList(nestedArrays(64), "story.plist");
     ASSERT_TRUE(kept.has_value());
@@ -128,11 +147,20 @@ TEST_F(PropertyListTest, ContainersNestedTooDeeplyMakeTheFileUnreadable) {
     EXPECT_EQ(depth, 64);
     EXPECT_TRUE(gv::loggedLines().empty());
 
-    for (int levels : {65, 40000}) {
-        gv::clearLoggedLines();
-        EXPECT_EQ(gv::parsePropertyList(nestedArrays(levels), "story.plist"), std::nullopt);
-        ASSERT_EQ(gv::loggedLines().size(), 1u);
-        EXPECT_TRUE(loggedWith({"story.plist", "nested deeper than 64"}));
+    auto binary = gv::parsePropertyList(nestedBinaryArrays(64), "story.plist");
+    ASSERT_TRUE(binary.has_value());
+    EXPECT_EQ(*binary, *kept);
+
+    // Refused before the library builds its tree: freeing 200,000 levels of
+    // it would overflow the stack.
+    for (int levels : {65, 40000, 200000}) {
+        for (const std::string& bytes : {nestedArrays(levels), nestedBinaryArrays(levels)}) {
+            SCOPED_TRACE(std::to_string(levels) + " levels, " + bytes.substr(0, 6));
+            gv::clearLoggedLines();
+            EXPECT_EQ(gv::parsePropertyList(bytes, "story.plist"), std::nullopt);
+            ASSERT_EQ(gv::loggedLines().size(), 1u);
+            EXPECT_TRUE(loggedWith({"story.plist", "nested deeper than 64"}));
+        }
     }
 }
 

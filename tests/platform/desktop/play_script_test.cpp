@@ -8,6 +8,7 @@
 #include "GameSession.h"
 #include "PlayScript.h"
 #include "core/Log.h"
+#include "io/KeyValueStore.h"
 #include "support/FileFaults.h"
 #include "support/TempDir.h"
 
@@ -63,6 +64,41 @@ INSTANTIATE_TEST_SUITE_P(
                               "expect volume takes music|effects and a volume from 0 to 1"},
                       BadLine{"expect count heart some", "expect count takes NAME N"}),
     [](const auto& info) { return "Line" + std::to_string(info.index); });
+
+// Lines too big to run are refused as they are read: a pattern nested or
+// long enough to exhaust the regular expression library's recursion, a
+// line (a `set` value) past a megabyte.
+TEST(PlayScript, LinesTooBigToRunFailNamingTheLine) {
+    gv::setLogEcho(false);
+    TempDir dir;
+    GameSession session(headlessOn(dir.path()));
+    PlayScript script(session);
+    const std::string patternFault =
+        "pattern longer than 1000 characters or nested deeper than 32 groups";
+    struct Case {
+        std::string line, failure;
+    };
+    for (const Case& c : {
+             Case{"expect host ~" + std::string(40000, '(') + "a" + std::string(40000, ')'),
+                  patternFault},
+             Case{"expect host ~" + std::string(33, '(') + "a" + std::string(33, ')'),
+                  patternFault},
+             Case{"expect host ~" + std::string(5000, 'a'), patternFault},
+             Case{"set diary text " + std::string(2 << 20, 'd'),
+                  "longer than 1048576 bytes; nothing of it was run"},
+         }) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        EXPECT_FALSE(script.runText("# too big\n" + c.line + "\n", "t.play"));
+        EXPECT_EQ(script.failure(), "t.play:2: " + c.failure);
+    }
+    EXPECT_FALSE(gv::KeyValueStore::shared().lookup("diary").has_value());
+    // A pattern nested as deep as a check may be still runs (and here fails
+    // as an expectation, not as a bad line).
+    EXPECT_FALSE(script.runText(
+        "expect host ~" + std::string(32, '(') + "nothing" + std::string(32, ')') + "\n",
+        "t.play"));
+    EXPECT_EQ(script.failure().find("pattern"), std::string::npos) << script.failure();
+}
 
 // Lines that need the game running.
 TEST(PlayScript, BadLinesInAGameEndTheRunNamingTheLine) {

@@ -2,6 +2,8 @@
 // the saved display, and how a saved display is shown again.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "StoryRecorder.h"
 #include "core/Log.h"
 
@@ -174,16 +176,27 @@ TEST(StoryRestoreOnce, OnlyTheFirstPresentationOfANormalReadingRestores) {
     }
 }
 
-TEST(StorySave, ANegativeSavedStepStartsTheReadingOver) {
-    gv::clearLoggedLines();
-    StoryReader reader;
-    reader.store.setInt("character_3_story_save", -4);
-    reader.open(makeScript({{{"script", "a"}}, {{"script", "b"}}}), StoryOptions::chapter(3, "c"));
-    EXPECT_EQ(reader.view.texts, (std::vector<std::string>{"a"}));
-    EXPECT_EQ(reader.view.ends, 0);
-    EXPECT_EQ(reader.store.getInt("character_3_story_save"), 0);
-    ASSERT_EQ(gv::loggedLines().size(), 1u);
-    EXPECT_NE(gv::loggedLines()[0].find("character_3_story_save is -4"), std::string::npos);
+// A place no step has (below the first, or past the last: a damaged store,
+// or a chapter an update made shorter) is read from the start, with the
+// first step's own looks, and never ends the chapter unread.
+TEST(StorySave, ASavedStepNoStepHasStartsTheReadingOver) {
+    for (int saved : {-4, 2, 99999, INT_MAX}) {
+        SCOPED_TRACE(saved);
+        gv::clearLoggedLines();
+        StoryReader reader;
+        reader.store.setInt("character_3_story_save", saved);
+        reader.store.setString("character_3_story_save_display", "@rin_wave,@,@,@gone.png,@,@,@1");
+        reader.open(makeScript({{{"script", "a"}, {"background", "room.png"}}, {{"script", "b"}}}),
+                    StoryOptions::chapter(3, "c"));
+        EXPECT_EQ(reader.view.texts, (std::vector<std::string>{"a"}));
+        EXPECT_EQ(reader.view.ends, 0);
+        EXPECT_EQ(reader.store.getInt("character_3_story_save"), 0);
+        EXPECT_EQ(reader.store.getString("character_3_story_save_display"),
+                  "@,@,@,@room.png,@,@,@1");
+        ASSERT_EQ(gv::loggedLines().size(), 1u);
+        EXPECT_NE(gv::loggedLines()[0].find("character_3_story_save is " + std::to_string(saved)),
+                  std::string::npos);
+    }
 }
 
 TEST(StoryScriptFaults, AreLoggedNamingTheFile) {
