@@ -1,5 +1,7 @@
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 
+#include <cstdint>
+
 #include "actions/Actions.h"
 #include "app/BarNavigation.h"
 #include "app/GameApp.h"
@@ -19,7 +21,7 @@ gv::KeyValueStore& store() {
 }
 
 // Writes a count and keeps the label inside its slot.
-void drawCount(gv::LabelTTF* label, int value, float widest, float normalScale) {
+void drawCount(gv::LabelTTF* label, std::int64_t value, float widest, float normalScale) {
     if (!label) return;
     label->setString(std::to_string(value));
     label->setScale(progress::fittedScale(label->contentSize().width, widest, normalScale));
@@ -141,7 +143,8 @@ void Header::useBalance(const Balance& balance, int amount) {
 }
 
 void Header::setBalance(const Balance& balance, int amount) {
-    this->*balance.shown += amount;
+    // The store holds a balance at the largest int; so does the count.
+    this->*balance.shown = progress::addSaturated(this->*balance.shown, amount);
     drawBalance(balance);
     if (amount != 0) pulse((this->*balance.icon).get(), balance.pulseScale);
 }
@@ -158,7 +161,7 @@ int CB_GlobalHeaderNode::getLevelFunction() {
 }
 
 void CB_GlobalHeaderNode::setLevelFunction(int delta) {
-    shownLevel_ += delta;
+    shownLevel_ = progress::addSaturated(shownLevel_, delta);
     drawLevel();
 }
 
@@ -197,7 +200,7 @@ void Header::drawBalance(const Balance& balance) {
 }
 
 void CB_GlobalHeaderNode::drawLevel() {
-    drawCount(levelText_.get(), shownLevel_ + 1, 50, 0.4f);
+    drawCount(levelText_.get(), std::int64_t{shownLevel_} + 1, 50, 0.4f);  // stored zero-based
 }
 
 void CB_GlobalHeaderNode::drawExp() {

@@ -246,8 +246,14 @@ void CB_IndexScene::createIdols() {
         const int idol = group ? position : selectedIdol_;
         bubbleTexts_[std::to_string(position)] =
             stage::readDataTable("plist/fukidashi_" + std::to_string(idol) + ".plist");
-        const int look = store.getInt(keys::characterFace(idol)) + 1;
-        const std::string face = std::to_string(idol) + "_" + std::to_string(look);
+        // Two looks: 0 is the first, 1 the second; anything else is damage.
+        int look = store.getInt(keys::characterFace(idol));
+        if (look != 0 && look != 1) {
+            gv::logLine("store: " + keys::characterFace(idol) + " is " + std::to_string(look) +
+                        ", not a look; showing the first");
+            look = 0;
+        }
+        const std::string face = std::to_string(idol) + "_" + std::to_string(look + 1);
         // Every single idol wears the shared rig of body 1; the group uses
         // the five bodies.
         const std::string body = std::to_string(group ? idol : 1);

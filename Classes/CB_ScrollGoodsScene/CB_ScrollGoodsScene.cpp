@@ -1,5 +1,9 @@
 #include "CB_ScrollGoodsScene/CB_ScrollGoodsScene.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "app/ButtonPress.h"
 #include "app/GameApp.h"
 #include "app/HostCommands.h"
@@ -243,10 +247,14 @@ void CB_ScrollGoodsScene::openBuyPopup(const goods::GoodsItem& item) {
 void CB_ScrollGoodsScene::setNowPopupTextFunction() {
     const goods::GoodsItem* item = tappedItem();
     if (!item) return;
-    setText(subNum1Text_.get(), getTimeStrFunction(item->timeMake * count_));
-    setText(subNum2Text_.get(), std::to_string(item->coinMake * count_));
-    setText(subNum3Text_.get(), std::to_string(item->coinSell * count_));
-    const bool affordable = header() && header()->getPointFunction() >= item->coinMake * count_;
+    // A table may price an item near the largest int: the totals are wider.
+    const std::int64_t seconds = std::int64_t{item->timeMake} * count_;
+    const std::int64_t price = std::int64_t{item->coinMake} * count_;
+    setText(subNum1Text_.get(),
+            getTimeStrFunction(static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX))));
+    setText(subNum2Text_.get(), std::to_string(price));
+    setText(subNum3Text_.get(), std::to_string(std::int64_t{item->coinSell} * count_));
+    const bool affordable = header() && header()->getPointFunction() >= price;
     if (popupText_) {
         popupText_->setColor(affordable ? kOfferColour : kRefuseColour);
         popupText_->setString(

@@ -65,7 +65,7 @@ std::string gaView(const std::string& screenName) {
 std::string setAchievement(const std::string& id, int percent, bool showBanner) {
     return "setAchievement@" + id + "@" + std::to_string(percent) + (showBanner ? "@show" : "@no");
 }
-std::string setLeaderboard(const std::string& board, int value) {
+std::string setLeaderboard(const std::string& board, std::int64_t value) {
     return "setLeaderboard@" + board + "@" + std::to_string(value);
 }
 std::string getAchievement() {
@@ -110,7 +110,8 @@ void reloadGameCenterFunction() {
     using commands::setLeaderboard;
     // Levels are stored zero-based and reported as shown.
     for (int n : idols::kEntries)
-        send(setLeaderboard(leaderboard::level(n), store.getInt(keys::characterLevel(n)) + 1));
+        send(setLeaderboard(leaderboard::level(n),
+                            std::int64_t{store.getInt(keys::characterLevel(n))} + 1));
     for (int n : idols::kEntries)
         send(setLeaderboard(leaderboard::clear(n), store.getInt(keys::characterClear(n))));
     for (int n : idols::kEntries)

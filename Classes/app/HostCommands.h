@@ -3,6 +3,7 @@
 // escaped; texts go in as they are.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace glintvale {
@@ -32,7 +33,7 @@ std::string gaView(const std::string& screenName);
 // --- achievements and leaderboards ----------------------------------------------------
 // showBanner lets the platform display its banner ("show"), else "no".
 std::string setAchievement(const std::string& id, int percent, bool showBanner);
-std::string setLeaderboard(const std::string& board, int value);
+std::string setLeaderboard(const std::string& board, std::int64_t value);
 std::string getAchievement();  // opens the achievements view
 std::string getLeaderboard();  // opens the leaderboards view
 

@@ -17,6 +17,10 @@ int saturated(std::int64_t sum) {
 }
 }  // namespace
 
+int addSaturated(int a, int b) {
+    return saturated(std::int64_t{a} + b);
+}
+
 ExpTable readExpTable(const std::string& fileName) {
     ExpTable table;
     auto root = gv::readPropertyList(fileName);

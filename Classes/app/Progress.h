@@ -31,6 +31,9 @@ struct LevelState {
 // Adds experience and takes as many levels as it pays for.
 LevelState gainExp(const ExpTable& table, LevelState state, int amount);
 
+// a + b, held at the largest or smallest int where it would pass them.
+int addSaturated(int a, int b);
+
 // Balance := max(0, balance + amount) under "totalPoint" / "totalStone"; flush.
 void addBalance(gv::KeyValueStore& store, const char* key, int amount);
 // Pays `amount` when the balance covers it (flush) and says so; a refused

@@ -1,6 +1,7 @@
 #include "app/goods/Shelves.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/Progress.h"
 #include "app/StoreKeys.h"
@@ -229,7 +230,7 @@ bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem
         readShelf(store, shelf).mode.value_or(ShelfMode::Empty) != ShelfMode::Empty)
         return false;
     if (!item.usable || units < 1 || units > kMaxUnits) return false;
-    const int price = item.coinMake * units;
+    const std::int64_t price = std::int64_t{item.coinMake} * units;
     if (store.getInt(keys::kTotalPoint) < price) return false;
     store.setString(keys::goodsNo(shelf), item.key);
     store.setInt(keys::goodsNum(shelf), units);
@@ -238,7 +239,7 @@ bool startMaking(gv::KeyValueStore& store, int shelf, int table, const GoodsItem
     store.setInt(keys::goodsSoldNum(shelf), 0);
     writeMode(store, shelf, ShelfMode::Making);
     // Paid and started in the one flush.
-    return progress::payBalance(store, keys::kTotalPoint, price);
+    return progress::payBalance(store, keys::kTotalPoint, static_cast<int>(price));
 }
 
 int startMakingOnEmptyShelves(gv::KeyValueStore& store, int table, const GoodsItem& item, int units,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CB_GlobalHeaderNode/CB_GlobalHeaderNode.h"
 #include "app/StoreKeys.h"
 #include "io/PropertyList.h"
@@ -57,6 +59,31 @@ TEST_F(BarsTest, ARefusedPaymentLeavesStoreAndDisplayAlone) {
     header->useStoneFunction(1);
     EXPECT_EQ(header->shownStone(), 0);
     EXPECT_EQ(store().getInt(keys::kTotalStone), 0);
+}
+
+// Stored values at the largest int show as they are, one more where the
+// level is shown from one, and a count the store holds at the ceiling stays
+// there: nothing wraps round to a negative number.
+TEST_F(BarsTest, ValuesAtTheLargestIntShowWithoutWrapping) {
+    store().setInt(keys::kSelectCharacter, 1);
+    store().setInt(keys::characterLevel(1), INT_MAX);
+    store().setInt(keys::kTotalPoint, INT_MAX);
+    store().setInt(keys::kTotalStone, INT_MAX);
+    auto* header = CB_GlobalHeaderNode::addTo(screen_.get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(find<gv::LabelTTF>(header, "levelText")->string(), "2147483648");
+    // Coins swept onto a full purse, stones credited onto a full pouch.
+    header->savePointFunction(300);
+    header->setPointFunction(300);
+    header->saveStoneFunction(5);
+    header->setStoneFunction(5);
+    header->setLevelFunction(1);
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), INT_MAX);
+    EXPECT_EQ(header->shownPoint(), INT_MAX);
+    EXPECT_EQ(find<gv::LabelTTF>(header, "pointText")->string(), "2147483647");
+    EXPECT_EQ(header->shownStone(), INT_MAX);
+    EXPECT_EQ(header->shownLevel(), INT_MAX);
+    EXPECT_EQ(find<gv::LabelTTF>(header, "levelText")->string(), "2147483648");
 }
 
 TEST_F(BarsTest, ShownExperienceRunsAheadAndLevelsUpOnScreenOnly) {

@@ -3,9 +3,12 @@
 // the collection report, and the group's tab.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CB_GoodsScene/CB_GoodsScene.h"
 #include "CB_ScrollGoodsScene/CB_ScrollGoodsScene.h"
 #include "app/StoreKeys.h"
+#include "app/goods/Shelves.h"
 #include "support/GoodsListFixture.h"
 
 namespace glintvale::testing {
@@ -77,6 +80,30 @@ TEST_F(GoodsCatalogueTest, TheCountStopsWhereTheCoinsDo) {
         EXPECT_EQ(title->color(),
                   step.enabled ? (gv::Color3B{95, 95, 95}) : (gv::Color3B{255, 0, 0}));
     }
+}
+
+// A table that prices a unit near the largest int: three units cost more
+// than any purse holds, shown whole and never made.
+TEST_F(GoodsCatalogueTest, APriceTimesTheCountPastTheLargestIntIsShownAndRefused) {
+    writeGoods(1, {{.coinMake = 1'000'000'000, .coinSell = 1'000'000'000, .open = true}});
+    store().setInt(keys::kTotalPoint, INT_MAX);
+    auto* catalogue = open();
+    ASSERT_TRUE(catalogue);
+    tapRow(*catalogue, 0);
+    frames(20);
+    tap(centreOf(find(catalogue, "btnAdd")));
+    tap(centreOf(find(catalogue, "btnAdd")));
+    ASSERT_EQ(catalogue->count(), 3);
+    EXPECT_EQ(text(catalogue, "subNum2Text"), "3000000000");
+    EXPECT_EQ(text(catalogue, "subNum3Text"), "3000000000");
+    EXPECT_FALSE(dynamic_cast<gv::ControlButton*>(find(catalogue, "btnOne"))->isEnabled());
+    goods::GoodsItem item;
+    item.key = "1";
+    item.timeMake = item.timeSell = 600;
+    item.coinMake = 1'000'000'000;
+    item.usable = true;
+    EXPECT_FALSE(goods::startMaking(store(), 0, 1, item, 3, 0));
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), INT_MAX);
 }
 
 TEST_F(GoodsCatalogueTest, TooFewCoinsForOneUnitLeaveOnlyTheOkButton) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -98,6 +100,13 @@ TEST_F(HostCommandsTest, ScoreBatchReportsWhatTheStoreHolds) {
     EXPECT_EQ(sent_[1], "setLeaderboard@level2Num@5");
     EXPECT_EQ(sent_[11], "setLeaderboard@clear100Num@3");
     EXPECT_EQ(sent_[16], "setLeaderboard@goods5Num@1200");
+
+    // The largest stored level is reported as shown, one more, not wrapped.
+    store().setInt("character_2_level", INT_MAX);
+    sent_.clear();
+    reloadGameCenterFunction();
+    ASSERT_GT(sent_.size(), 1u);
+    EXPECT_EQ(sent_[1], "setLeaderboard@level2Num@2147483648");
     const Commands achievements(sent_.begin() + 18, sent_.begin() + 21);
     EXPECT_EQ(achievements,
               (Commands{"setAchievement@viewMoreApp@100@no", "setAchievement@clearStory3@100@no",
