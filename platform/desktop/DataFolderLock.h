@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "io/KeyValueStore.h"
+
 namespace glintvale::desktop {
 
 class DataFolderLock {
@@ -12,7 +14,7 @@ public:
     enum class State {
         Held,       // this process holds the folder
         Elsewhere,  // another process holds it
-        Unlocked,   // no lock file could be made (a read-only folder): none holds it
+        Unknown,    // the lock could not be taken (see fault): another game may hold it
     };
     explicit DataFolderLock(const std::string& folder);
     ~DataFolderLock();
@@ -20,10 +22,14 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     State state() const { return state_; }
+    // Why the folder is not ours, for the player's notice: InUse when
+    // another game holds it, otherwise what kept the lock from being taken.
+    gv::StoreFault fault() const { return fault_; }
 
 private:
     int fd_ = -1;
-    State state_ = State::Unlocked;
+    State state_ = State::Unknown;
+    gv::StoreFault fault_ = gv::StoreFault::Failed;
 };
 
 }  // namespace glintvale::desktop

@@ -66,10 +66,15 @@ std::string GameSession::openStore() {
     const std::string& folder = gv::FileUtils::instance().writablePath();
     std::string path = gv::KeyValueStore::defaultPath();
     lock_ = std::make_unique<DataFolderLock>(folder);
-    if (lock_->state() == DataFolderLock::State::Elsewhere) {
+    // Without the lock another game may be writing the store: this one plays
+    // a copy and says so.
+    if (lock_->state() != DataFolderLock::State::Held) {
         if (options_.freshData)
-            return "--fresh-data cannot clear " + folder + ": another game uses it";
-        store.openCopy(path, gv::StoreFault::InUse);
+            return "--fresh-data cannot clear " + folder + ": " +
+                   (lock_->state() == DataFolderLock::State::Elsewhere
+                        ? "another game uses it"
+                        : "its lock file cannot be taken");
+        store.openCopy(path, lock_->fault());
         storeOpen_ = true;
         return {};
     }

@@ -8,6 +8,7 @@
 #include "PlayScript.h"
 #include "core/Log.h"
 #include "io/KeyValueStore.h"
+#include "support/FileFaults.h"
 
 namespace glintvale::desktop {
 namespace {
@@ -56,6 +57,25 @@ TEST(DataFolderLock, OneGamePerFolderUntilItEnds) {
     std::filesystem::remove_all(folder);
 }
 
+// The lock needs no writing: a lock file someone made read-only (mode 444
+// in a writable folder) keeps a second game out all the same.
+TEST(DataFolderLock, AReadOnlyLockFileStillLocks) {
+    std::string folder = freshFolder();
+    { DataFolderLock make(folder); }
+    std::filesystem::permissions(folder + "glintvale.lock",
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
+    {
+        gv::testing::ObeyFilePermissions obey;
+        DataFolderLock first(folder);
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held);
+        DataFolderLock second(folder);
+        EXPECT_EQ(second.state(), DataFolderLock::State::Elsewhere);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(DataFolderLock, ASecondGameOnTheFolderPlaysACopyAndIsToldSo) {
     gv::setLogEcho(false);
     std::string folder = freshFolder();
@@ -75,6 +95,35 @@ TEST(DataFolderLock, ASecondGameOnTheFolderPlaysACopyAndIsToldSo) {
             << script.failure();
     }
     EXPECT_EQ(savedName(folder), "Sato") << "the second game wrote nothing";
+    std::filesystem::remove_all(folder);
+}
+
+// A lock that cannot be taken at all (here a lock file that is a link to
+// itself) cannot tell whether another game plays: this one plays a copy
+// and says so, as a second game does.
+TEST(DataFolderLock, AGameThatCannotTakeTheLockPlaysACopyAndIsToldSo) {
+    gv::setLogEcho(false);
+    std::string folder = freshFolder();
+    savePlayer(folder);
+    std::filesystem::create_symlink(folder + "glintvale.lock", folder + "glintvale.lock");
+    {
+        DataFolderLock lock(folder);
+        EXPECT_EQ(lock.state(), DataFolderLock::State::Unknown);
+        EXPECT_EQ(lock.fault(), gv::StoreFault::Failed);
+    }
+    {
+        GameSession session(headlessOn(folder));
+        PlayScript script(session);
+        EXPECT_TRUE(
+            script.runText("launch\n"
+                           "expect screen CB_IndexScene\n"
+                           "expect message common_store_unsaved_error\n"
+                           "expect store nameLast Sato\n"
+                           "set nameLast text Kato\n",
+                           "unlocked.play"))
+            << script.failure();
+    }
+    EXPECT_EQ(savedName(folder), "Sato") << "the game without the lock wrote nothing";
     std::filesystem::remove_all(folder);
 }
 

@@ -160,10 +160,9 @@ TEST(PlayScript, FreshDataOnAFolderItCannotClearFailsTheLine) {
         GameSession session(headlessOn(dir.path() + "data"));
         PlayScript script(session);
         EXPECT_FALSE(script.runText("launch\n", "t.play"));
-        EXPECT_EQ(script.failure().rfind("t.play:1: launch failed: --fresh-data cannot clear " +
-                                             dir.path() + "data/glintvale.sqlite: ",
-                                         0),
-                  0u)
+        // A folder that cannot be written cannot hold the lock either.
+        EXPECT_EQ(script.failure(), "t.play:1: launch failed: --fresh-data cannot clear " +
+                                        dir.path() + "data/: its lock file cannot be taken")
             << script.failure();
     }
     std::filesystem::permissions(dir.path() + "data", std::filesystem::perms::owner_write,
