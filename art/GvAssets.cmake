@@ -38,6 +38,20 @@ function(gv_copy_resource src dst)
   _gv_add_outputs(${dst})
 endfunction()
 
+# Copies one strings table or property list into the runtime tree with the
+# places where its Japanese lines may break marked (tools/phrasemark).
+function(gv_phrase_marked_resource src dst)
+  file(RELATIVE_PATH shown ${CMAKE_BINARY_DIR} ${dst})
+  get_filename_component(dir ${dst} DIRECTORY)
+  add_custom_command(OUTPUT ${dst}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND gv_phrasemark ${src} ${dst}
+    DEPENDS ${src} gv_phrasemark
+    COMMENT "Marking phrases in ${shown}"
+    VERBATIM)
+  _gv_add_outputs(${dst})
+endfunction()
+
 # gv_picture(<svg> <path under hd/ without extension>)
 function(gv_picture svg name)
   _gv_rsvg(${svg} ${GV_RESOURCE_DIR}/hd/${name}.png)

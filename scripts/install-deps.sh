@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libplist-dev nlohmann-json3-dev
+  libsqlite3-dev libplist-dev nlohmann-json3-dev libicu-dev
   librsvg2-bin fonts-ipafont-gothic sox libsox-fmt-mp3 lame
   libgtest-dev libgmock-dev libbenchmark-dev
   libnotify-dev dbus-daemon

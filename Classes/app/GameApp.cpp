@@ -14,6 +14,7 @@
 #include "core/Log.h"
 #include "io/FileUtils.h"
 #include "io/KeyValueStore.h"
+#include "scene/TextLayout.h"
 #include "scene/Transition.h"
 #include "ui/MessageBox.h"
 
@@ -231,8 +232,9 @@ std::string GameApp::LocalizedCountry() const {
     return gv::Application::currentLanguage() == gv::Language::Japanese ? "ja" : "en";
 }
 
+// The host shares and shows texts as they are: the labels' break marks stay here.
 void GameApp::NativeCommandFunction(const std::string& command, const std::string& kind) {
-    NativeCodeLauncher::nativeCommand(command.c_str(), kind.c_str());
+    NativeCodeLauncher::nativeCommand(gv::text::withoutBreakMarks(command).c_str(), kind.c_str());
 }
 
 }  // namespace glintvale

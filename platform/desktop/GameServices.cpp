@@ -9,6 +9,7 @@
 #include "HostFields.h"
 #include "HostUrls.h"
 #include "core/Log.h"
+#include "scene/TextLayout.h"
 
 namespace glintvale::desktop {
 
@@ -29,8 +30,14 @@ GameServices::GameServices(DesktopEffects& effects, fs::path dataFolder, fs::pat
     : effects_(effects),
       data_(std::move(dataFolder)),
       resources_(std::move(resourceRoot)),
-      text_(std::move(text)) {
+      text_(plainTexts(std::move(text))) {
     load();
+}
+
+TextLookup plainTexts(TextLookup text) {
+    return [text = std::move(text)](const std::string& key) {
+        return gv::text::withoutBreakMarks(text(key));
+    };
 }
 
 void GameServices::load() {

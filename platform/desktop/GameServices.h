@@ -19,6 +19,10 @@ namespace glintvale::desktop {
 // A text of the game's strings table by key.
 using TextLookup = std::function<std::string(const std::string& key)>;
 
+// The same texts without the marks where the game's labels may break their
+// lines: the host's pages and notifications show them as they are.
+TextLookup plainTexts(TextLookup text);
+
 class GameServices {
 public:
     // resourceRoot gives the pictures and the font the pages show.

@@ -19,7 +19,7 @@ class Notifications {
 public:
     // text gives the notification's title ("host_notification_title").
     Notifications(DesktopEffects& effects, TextLookup text)
-        : effects_(effects), text_(std::move(text)) {}
+        : effects_(effects), text_(plainTexts(std::move(text))) {}
 
     // The fields after "startNotification@"; now in wall-clock seconds.
     void start(const std::string& fields, std::int64_t now);

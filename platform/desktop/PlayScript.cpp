@@ -23,6 +23,7 @@
 #include "scene/Label.h"
 #include "scene/NodeSearch.h"
 #include "scene/Scene.h"
+#include "scene/TextLayout.h"
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
 #include "ui/MessageBox.h"
@@ -76,9 +77,12 @@ std::optional<long long> wholeWithin(const std::string& text, long long low, lon
     return value;
 }
 
+// What a label or button shows, without the marks where its lines may break.
 std::optional<std::string> shownText(gv::Node* node) {
-    if (auto* button = dynamic_cast<gv::ControlButton*>(node)) return button->currentTitle();
-    if (auto* label = dynamic_cast<gv::Label*>(node)) return label->string();
+    if (auto* button = dynamic_cast<gv::ControlButton*>(node))
+        return gv::text::withoutBreakMarks(button->currentTitle());
+    if (auto* label = dynamic_cast<gv::Label*>(node))
+        return gv::text::withoutBreakMarks(label->string());
     if (auto* box = dynamic_cast<gv::EditBox*>(node)) return box->text();
     return std::nullopt;
 }

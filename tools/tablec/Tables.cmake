@@ -2,7 +2,9 @@
 # into the property list of the same name under hd/plist/, one build step per
 # table. A table checks the pictures and animations it names against the
 # runtime tree, so its step depends on those outputs (and on the tables it
-# reads); any fault stops the build with FILE:LINE and what is wrong.
+# reads); any fault stops the build with FILE:LINE and what is wrong. The
+# places where Japanese lines may break are marked in the output
+# (tools/phrasemark).
 # Include this after every other asset rule (art/CMakeLists.txt).
 set(table_dir ${GV_ROOT}/tables)
 file(GLOB table_sources CONFIGURE_DEPENDS ${table_dir}/*.toml ${table_dir}/*.tsv)
@@ -39,8 +41,9 @@ foreach(source ${table_sources})
   set(output ${GV_RESOURCE_DIR}/hd/plist/${name}.plist)
   add_custom_command(OUTPUT ${output}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/tablec.py ${source} ${output} ${GV_RESOURCE_DIR}
+    COMMAND gv_phrasemark ${output} ${output}
     WORKING_DIRECTORY ${GV_ROOT}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tablec.py ${source} ${reads} ${assets}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tablec.py ${source} ${reads} ${assets} gv_phrasemark
     COMMENT "Compiling the table ${name}"
     VERBATIM)
   list(APPEND table_outputs ${output})

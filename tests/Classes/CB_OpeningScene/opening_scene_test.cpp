@@ -10,6 +10,7 @@
 #include "CB_OpeningScene/CB_OpeningScene.h"
 #include "anim/AnimationCache.h"
 #include "audio/AudioEngine.h"
+#include "scene/TextLayout.h"
 #include "support/WindowFixture.h"
 
 namespace glintvale::testing {
@@ -144,7 +145,7 @@ TEST_F(OpeningSceneTest, ChoiceButtonsShowTheirTextsAndTakeTheirBranch) {
     // Branch 3's first step of the shipped opening (step 82) was presented,
     // its "¥n" a line break, and the tap did not also read on.
     EXPECT_EQ(index(screen), 83u);
-    EXPECT_EQ(member<gv::LabelTTF>(screen, "scriptText")->string(),
+    EXPECT_EQ(gv::text::withoutBreakMarks(member<gv::LabelTTF>(screen, "scriptText")->string()),
               "……はい。私も、そう思います。\n五人が、それぞれの歌い方をしていました。");
     const auto& played = gv::AudioEngine::instance().playedPaths();
     EXPECT_NE(std::find(played.begin(), played.end(), kClickSound), played.end());

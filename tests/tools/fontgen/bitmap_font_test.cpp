@@ -74,6 +74,9 @@ std::set<char32_t> codePoints(const std::string& utf8) {
     return out;
 }
 
+// Where a line may break; labels never draw it.
+constexpr char32_t kBreakMark = 0x200B;
+
 TEST(BitmapFontTest, TextFontCoversEveryStringsTable) {
     const Font font = load("aquarius_text_bold_100.fnt");
     ASSERT_FALSE(font.chars.empty());
@@ -81,7 +84,7 @@ TEST(BitmapFontTest, TextFontCoversEveryStringsTable) {
         const auto text = readAll(fs::path(GV_TEST_RESOURCES) / table);
         ASSERT_FALSE(text.empty()) << table;
         for (char32_t c : codePoints(text))
-            EXPECT_TRUE(font.chars.count(c))
+            EXPECT_TRUE(font.chars.count(c) || c == kBreakMark)
                 << table << ": no glyph for U+" << std::hex << static_cast<unsigned>(c);
     }
     for (char32_t kana : {U'ぁ', U'ん', U'ァ', U'ヶ', U'ー', U'。', U'！'})

@@ -10,6 +10,7 @@
 #include "app/stage/StageTables.h"
 #include "core/Log.h"
 #include "io/PropertyList.h"
+#include "scene/TextLayout.h"
 
 namespace glintvale::stage {
 namespace {
@@ -154,7 +155,9 @@ TEST(StageTablesTest, TheStageNameIsTheOneOfTheDeviceLanguage) {
                           {100, "5", "en", "Summer Festival Main Stage"}};
     for (const Case& c : cases) {
         const std::string table = stageTableName(c.idol);
-        EXPECT_EQ(readStageEntry(readTable(table), c.stage, c.language, table).name, c.name)
+        EXPECT_EQ(gv::text::withoutBreakMarks(
+                      readStageEntry(readTable(table), c.stage, c.language, table).name),
+                  c.name)
             << table << " " << c.stage << " " << c.language;
     }
 }
