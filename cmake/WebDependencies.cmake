@@ -17,3 +17,7 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # ships its libraries prebuilt for JavaScript-based exceptions only.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The game's memory grows with what it has loaded; nothing caps it below what
+# the browser allows.
+add_link_options(-sALLOW_MEMORY_GROWTH=1)

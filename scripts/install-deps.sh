@@ -34,15 +34,25 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-s
   need_update=1
 fi
 
+# Node and npm come with the machine; where they do not, Debian's.
+command -v npm >/dev/null || packages+=(nodejs npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  [ -z "$need_update" ] || $sudo apt-get update -qq
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  need_update=1
 fi
+[ -z "$need_update" ] || $sudo apt-get update -qq
+[ ${#missing[@]} -eq 0 ] ||
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The browser tests' driver for the system chromium (tests/web), at the
+# versions its lock file names; installed again only when the lock changes.
+web_tests="$(dirname "$0")/../tests/web"
+if [ -f "$web_tests/package-lock.json" ] &&
+  [ ! "$web_tests/node_modules/.package-lock.json" -nt "$web_tests/package-lock.json" ]; then
+  npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error
+fi
