@@ -10,24 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
-#include "CB_IndexScene/CB_IndexScene.h"
+#include "HomeStage.h"
 #include "TimesReporter.h"
-#include "app/GameApp.h"
-#include "app/StoreKeys.h"
-#include "audio/AudioEngine.h"
-#include "audio/RecordingBackend.h"
-#include "core/Application.h"
-#include "core/Clock.h"
 #include "core/Director.h"
-#include "core/Log.h"
-#include "io/FileUtils.h"
-#include "io/KeyValueStore.h"
 #include "platform/RenderSurface.h"
-#include "scene/Label.h"
 #include "scene/Renderer.h"
 #include "ui/MessageBox.h"
 
@@ -35,60 +24,8 @@ namespace {
 
 using glintvale::CB_IndexScene;
 
-// The group's largest stage in its table.
-constexpr const char* kLargestGroupStage = "7";
-
-struct HomeStage {
-    HomeStage() {
-        gv::setLogEcho(false);
-        dir = std::filesystem::temp_directory_path() / "glintvale-home-stage-bench";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        auto& files = gv::FileUtils::instance();
-        files.setResourceRoot(GV_BENCH_RESOURCES);
-        files.setSearchPaths({"hd"});
-        files.setWritablePath(dir.string() + "/");
-        gv::LabelTTF::setDefaultFontFile(std::string(GV_BENCH_RESOURCES) + "/fonts/ipagp.ttf");
-        gv::AudioEngine::instance().setBackend(std::make_unique<gv::RecordingBackend>());
-        gv::Application::setCurrentLanguage(gv::Language::Japanese);
-        auto& director = gv::Director::instance();
-        director.setSurface(gv::OffscreenSurface::create(640, 960));
-
-        auto& store = gv::KeyValueStore::shared();
-        store.open((dir / "bench.sqlite").string());
-        namespace keys = glintvale::keys;
-        store.setInt(keys::kFirstFlg, 1);
-        store.setInt(keys::kHowtoIndexFlg, 1);
-        store.setInt(keys::kFirstBonusFlg, 1);
-        store.setInt(keys::kHintIndexFlg, 1);
-        store.setInt(keys::kPreviousTime, static_cast<int>(gv::Clock::nowSeconds()));
-        store.setInt(keys::kSelectCharacter, 100);
-        store.setString(keys::characterStage(100), kLargestGroupStage);
-        // Charm to spare: the whole audience comes.
-        store.setInt(keys::characterLevel(100), 1000);
-        for (int idol = 1; idol <= 5; ++idol) store.setString(keys::characterCostume(idol), "1");
-        store.flush();
-
-        app = glintvale::GameApp::create();
-        app->applicationDidFinishLaunching();
-        gv::message_box::dismissAll();
-        frames(90);  // the first screen's fade
-        stage = dynamic_cast<CB_IndexScene*>(gv::Director::screenOf(director.runningScene()));
-        if (!stage) return;
-        stage->btnStartCallback(nullptr);
-        gv::message_box::dismissAll();
-        frames(60);  // the hearts have grown
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) gv::Director::instance().tick(1.f / 60);
-    }
-    std::filesystem::path dir;
-    gv::RefPtr<glintvale::GameApp> app;
-    CB_IndexScene* stage = nullptr;
-};
-
 HomeStage& home() {
-    static HomeStage h;
+    static HomeStage h(gv::OffscreenSurface::create(640, 960));
     return h;
 }
 
@@ -217,9 +154,5 @@ int main(int argc, char** argv) {
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printFigures(reporter);
-    gv::message_box::dismissAll();
-    gv::Director::instance().reset();
-    gv::KeyValueStore::shared().close();
-    std::filesystem::remove_all(home().dir);
     return 0;
 }
