@@ -157,6 +157,7 @@ TEST_F(GoodsCatalogueTest, ARecipeIsOfferedOnceTheLevelAndTheCoinsAllow) {
     for (const BuyCase& c : cases) {
         SCOPED_TRACE(c.name);
         freshScene();
+        store().setInt(keys::goodsItemOwned(1, "2"), 0);
         store().setInt(keys::characterLevel(1), c.storedLevel);
         store().setInt(keys::kTotalPoint, c.coins);
         auto* catalogue = open();
@@ -173,6 +174,11 @@ TEST_F(GoodsCatalogueTest, ARecipeIsOfferedOnceTheLevelAndTheCoinsAllow) {
         const std::string title = text(catalogue, "popupText");
         if (c.offered) {
             EXPECT_EQ(title, app_->LocalizedString("popup_buy_title_goods_buy", ""));
+            // Yes buys it with exactly the level and the coins it asks.
+            tap(centreOf(find(catalogue, "btnYes")));
+            EXPECT_EQ(store().getInt(keys::goodsItemOwned(1, "2")), 1);
+            EXPECT_EQ(store().getInt(keys::kTotalPoint), c.coins - 800);
+            gv::message_box::dismissAll();
         } else {
             std::string expected;
             for (const char* key : c.reasons) {

@@ -42,5 +42,26 @@ TEST_F(SettingsSwitches, OffMarksShowEveryStoredValueButZero) {
     EXPECT_EQ(gv::message_box::shown().size(), 1u);
 }
 
+TEST_F(SettingsSwitches, EachTapIsInTheFileAtOnce) {
+    // The player may leave the game right after a tap: the switch is saved
+    // by the tap itself, not at the next flush of someone else's.
+    const struct {
+        const char* key;
+        void (CB_SettingScene::*tap)(gv::Ref*);
+    } switches[] = {{keys::kBgmSetting, &CB_SettingScene::btnBgmCallback},
+                    {keys::kSeSetting, &CB_SettingScene::btnSeCallback},
+                    {keys::kNotificationSetting, &CB_SettingScene::btnNotificationCallback}};
+    auto settings = open<CB_SettingScene>("CB_SettingScene");
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.key);
+        for (int expected : {1, 0}) {
+            (settings.get()->*s.tap)(nullptr);
+            gv::KeyValueStore onFile;
+            ASSERT_TRUE(onFile.open((dir_ / "store.sqlite").string()));
+            EXPECT_EQ(onFile.getInt(s.key, -1), expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glintvale

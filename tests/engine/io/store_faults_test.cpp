@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "core/Clock.h"
 #include "core/Log.h"
@@ -213,6 +214,101 @@ TEST_F(StoreFaultsTest, ACommitThatFailsIsKeptAndTriedAgainAtTheNextFlush) {
     EXPECT_EQ(store.getInt("level"), 2);
     EXPECT_EQ(store.getString("diary").size(), 64u * 1024);
     EXPECT_EQ(store.getInt("exp"), 5);
+}
+
+// SQLite's own file system with one write to a log, once armed, answered as
+// a full disk would: the row whose pages needed it fails with SQLITE_FULL.
+class FailingWrite {
+public:
+    FailingWrite() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "glintvale-failing-write";
+        vfs_.pNext = nullptr;
+        vfs_.xOpen = &FailingWrite::open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FailingWrite() { sqlite3_vfs_unregister(&vfs_); }
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+
+    void arm() { armed_ = true; }
+    bool armed() const { return armed_; }
+
+private:
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        int rc = real_->xOpen(real_, name, file, flags, outFlags);
+        if (rc != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_WAL)) return rc;
+        // The log keeps the real methods but for the write.
+        if (!methods_.xWrite) {
+            realMethods_ = file->pMethods;
+            methods_ = *file->pMethods;
+            methods_.xWrite = &FailingWrite::write;
+        }
+        if (file->pMethods == realMethods_) file->pMethods = &methods_;
+        return rc;
+    }
+    static int write(sqlite3_file* file, const void* data, int bytes, sqlite3_int64 offset) {
+        if (std::exchange(armed_, false)) return SQLITE_FULL;
+        return realMethods_->xWrite(file, data, bytes, offset);
+    }
+
+    sqlite3_vfs vfs_{};
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline const sqlite3_io_methods* realMethods_ = nullptr;
+    static inline sqlite3_io_methods methods_{};
+    static inline bool armed_ = false;
+};
+
+TEST_F(StoreFaultsTest, ARowThatFailsInsideAFlushLeavesNoneOfTheFlushInTheFile) {
+    // More than SQLite's page cache holds, so the flush writes to the log
+    // while its rows go in, and the armed write fails in the middle of them.
+    // SQLite then ends the transaction: the rows after the failed one must
+    // not go on into the file one by one.
+    TempDir temp;
+    const std::string path = temp.path() + "glintvale.sqlite";
+    FailingWrite failing;
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("level", 1);
+    ASSERT_TRUE(store.flush());
+    constexpr int kRows = 24;
+    const auto key = [](int row) { return "page" + std::to_string(row); };
+    for (int row = 0; row < kRows; ++row) store.setString(key(row), std::string(200 * 1024, 'p'));
+    store.setInt("level", 2);
+    failing.arm();
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(failing.armed()) << "the flush never wrote to the file";
+    const StoreNotice told{StoreNotice::Kind::NotSavedYet, StoreFault::DiskFull};
+    EXPECT_EQ(noticesOf(store), std::vector<StoreNotice>{told});
+
+    // What a kill now would leave: the file as it was before the flush.
+    {
+        KeyValueStore afterKill;
+        ASSERT_TRUE(afterKill.open(path));
+        EXPECT_EQ(afterKill.getInt("level"), 1);
+        int rowsInFile = 0;
+        for (int row = 0; row < kRows; ++row) rowsInFile += afterKill.lookup(key(row)) ? 1 : 0;
+        EXPECT_EQ(rowsInFile, 0);
+    }
+
+    // The writes were kept: the next flush saves all of them.
+    EXPECT_EQ(store.getInt("level"), 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(noticesOf(store).empty());
+
+    // A fault after the store saved again is a new one: the player hears of
+    // it too.
+    for (int row = 0; row < kRows; ++row) store.setString(key(row), std::string(200 * 1024, 'q'));
+    failing.arm();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(noticesOf(store), std::vector<StoreNotice>{told}) << "the second fault is told";
+    EXPECT_TRUE(store.flush());
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getInt("level"), 2);
+    for (int row = 0; row < kRows; ++row)
+        EXPECT_EQ(store.getString(key(row)), std::string(200 * 1024, 'q')) << key(row);
 }
 
 TEST_F(StoreFaultsTest, ReadOnlySideFilesLeftBesideAWritableFileAreMadeWritable) {

@@ -103,18 +103,26 @@ TEST_F(GoodsTablesTest, ARecipeIsBoughtOnceForItsPrice) {
     setTable(2, {{"4", itemEntry("hairband", {.coin = "800"})},
                  {"5", itemEntry("photos", {.timeSell = "x", .coin = "10"})}});
     const GoodsItem& hairband = tables[2].items[0];
-    store.setInt(keys::kTotalPoint, 799);
+    const struct {
+        int coins;
+        bool bought;
+        int coinsAfter;
+    } cases[] = {{799, false, 799}, {800, true, 0}, {1000, true, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coins);
+        store.setInt(keys::goodsItemOwned(2, "4"), 0);
+        store.setInt(keys::kTotalPoint, c.coins);
+        EXPECT_EQ(buyRecipe(store, 2, hairband), c.bought);
+        EXPECT_EQ(store.getInt(keys::goodsItemOwned(2, "4")), c.bought ? 1 : 0);
+        EXPECT_EQ(store.getInt(keys::kTotalPoint), c.coinsAfter);
+    }
+    // Owned: never sold again, whatever the coins.
+    store.setInt(keys::kTotalPoint, 5000);
     EXPECT_FALSE(buyRecipe(store, 2, hairband));
-    EXPECT_EQ(store.getInt(keys::goodsItemOwned(2, "4")), 0);
-    store.setInt(keys::kTotalPoint, 1000);
-    EXPECT_TRUE(buyRecipe(store, 2, hairband));
-    EXPECT_EQ(store.getInt(keys::goodsItemOwned(2, "4")), 1);
-    EXPECT_EQ(store.getInt(keys::kTotalPoint), 200);
-    EXPECT_FALSE(buyRecipe(store, 2, hairband));
-    EXPECT_EQ(store.getInt(keys::kTotalPoint), 200);
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 5000);
     // An item whose times are broken cannot be made, so its recipe is not sold.
     EXPECT_FALSE(buyRecipe(store, 2, tables[2].items[1]));
-    EXPECT_EQ(store.getInt(keys::kTotalPoint), 200);
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 5000);
 }
 
 // --- missions ---------------------------------------------------------------------
@@ -131,17 +139,25 @@ TEST_F(GoodsTablesTest, MissionsAreDoneWhenTheItemHasSoldEnough) {
     EXPECT_EQ(missions[1].stone, 3);
     const struct {
         int sold;
+        int receivedFlag;  // the stored flag of mission "1"
         int remaining;
         bool done;
-    } cases[] = {{0, 10, false}, {9, 1, false}, {10, 0, true}, {12, 0, true}};
+        bool received;
+    } cases[] = {{0, 0, 10, false, false},
+                 {9, 0, 1, false, false},
+                 {10, 0, 0, true, false},
+                 {12, 0, 0, true, false},
+                 {12, 1, 0, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sold);
+        SCOPED_TRACE(std::to_string(c.sold) + " sold, flag " + std::to_string(c.receivedFlag));
         store.setInt(keys::goodsItemSales(4, "3"), c.sold);
+        store.setInt(keys::missionReceived(4, "1"), c.receivedFlag);
         const MissionState state = missionState(store, 4, missions[0]);
         EXPECT_EQ(state.sold, c.sold);
         EXPECT_EQ(state.remaining, c.remaining);
         EXPECT_EQ(state.done, c.done);
-        EXPECT_FALSE(state.received);
+        EXPECT_EQ(state.received, c.received);
+        EXPECT_FALSE(missionState(store, 4, missions[1]).received) << "another mission's flag";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "GoodsTestSupport.h"
 #include "app/StoreKeys.h"
 #include "app/goods/Shelves.h"
+#include "support/TempDir.h"
 
 namespace glintvale::goods {
 namespace {
@@ -166,6 +167,36 @@ TEST_F(ShelvesTest, EverySoldUnitIsRecordedOnceWithItsCoinsOnTheFloor) {
     }
 }
 
+TEST_F(ShelvesTest, AKillBetweenTwoSalesLeavesEverySaleInTheFileCreditedOnce) {
+    // What the file holds at each sale is what the next launch starts from
+    // after a kill at that moment: the sold count must always match the
+    // sales recorded, or the next evaluation credits a unit again.
+    gv::testing::TempDir temp;
+    const std::string path = temp.path() + "glintvale.sqlite";
+    ASSERT_TRUE(store.open(path));
+    ItemText text;
+    text.timeSell = "60";
+    useItem(text);
+    putShelf(0, "sell", 3, kNow - 180);
+    store.flush();
+    int sinkCalls = 0;
+    evaluateShelf(store, 0, tables, {kNow, 0}, {}, [&](const Sale&) {
+        SCOPED_TRACE("killed before sale " + std::to_string(++sinkCalls) + " is flushed");
+        gv::KeyValueStore afterKill;
+        EXPECT_TRUE(afterKill.open(path));
+        const int sold = afterKill.getInt(keys::goodsSoldNum(0));
+        EXPECT_EQ(sold, sinkCalls - 1);
+        EXPECT_EQ(afterKill.getInt(keys::goodsItemSales(kTable, kItem)), sold);
+        EXPECT_EQ(afterKill.getInt(keys::characterSales(kTable)), 45 * sold);
+        return 0;
+    });
+    EXPECT_EQ(sinkCalls, 3);
+    gv::KeyValueStore relaunched;
+    ASSERT_TRUE(relaunched.open(path));
+    EXPECT_EQ(relaunched.getInt(keys::goodsItemSales(kTable, kItem)), 3);
+    EXPECT_EQ(relaunched.getString(keys::goodsMode(0)), "empty");
+}
+
 TEST_F(ShelvesTest, TheStoredFloorValueNeverPassesTheCap) {
     putShelf(0, "sell", 1, kNow - 300);
     floorValue = 29990;
@@ -295,9 +326,12 @@ TEST_F(ShelvesTest, ANewPlayerOwnsThreeShelvesAndCanBuyTheFourth) {
 
 TEST_F(ShelvesTest, WithEveryShelfOwnedNoneCanBeBought) {
     store.setInt(keys::kGoodsShelf, 7);
+    store.setInt(keys::kTotalStone, 100);  // the stones are not what refuses
     prepareShelves(store, tables, kNow);
     for (int shelf = 0; shelf < kShelfCount; ++shelf) EXPECT_EQ(mode(shelf), "empty") << shelf;
     EXPECT_FALSE(buyShelf(store));
+    EXPECT_EQ(store.getInt(keys::kGoodsShelf), 7);
+    EXPECT_EQ(store.getInt(keys::kTotalStone), 100);
 }
 
 struct RepairCase {
@@ -436,14 +470,35 @@ TEST_F(ShelvesTest, StartingToMakeSetsTheShelfAndPaysForTheBatch) {
     EXPECT_EQ(store.getInt(keys::goodsNum(1)), 2);
     EXPECT_EQ(store.getInt(keys::goodsStartToMakeTime(1)), kNow);
     EXPECT_EQ(store.getInt(keys::goodsSoldNum(1)), 0);
-    // Not on a busy shelf, not beyond the coins, not on a shelf not owned.
+    // Not on a busy shelf, not more than three units, not on a shelf not
+    // owned, whatever the coins.
+    store.setInt(keys::kTotalPoint, 1000);
     EXPECT_FALSE(startMaking(store, 1, kTable, item, 1, kNow));
     EXPECT_FALSE(startMaking(store, 2, kTable, item, 4, kNow));
+    EXPECT_FALSE(startMaking(store, 2, kTable, item, 0, kNow));
     EXPECT_FALSE(startMaking(store, 3, kTable, item, 1, kNow));
-    store.setInt(keys::kTotalPoint, 59);
-    EXPECT_FALSE(startMaking(store, 2, kTable, item, 3, kNow));
-    EXPECT_EQ(store.getInt(keys::kTotalPoint), 59);
+    EXPECT_EQ(store.getInt(keys::kTotalPoint), 1000);
     EXPECT_EQ(mode(2), "empty");
+}
+
+TEST_F(ShelvesTest, MakingIsPaidWithExactlyThePriceAndRefusedOneCoinShort) {
+    // 20 coins a unit.
+    const struct {
+        int units;
+        int coins;
+        bool starts;
+        int coinsAfter;
+    } cases[] = {{1, 20, true, 0},   {1, 19, false, 19}, {3, 60, true, 0},
+                 {3, 59, false, 59}, {3, 61, true, 1},   {2, 0, false, 0}};
+    const GoodsItem& item = *findItem(tables, kTable, kItem);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " units with " + std::to_string(c.coins));
+        store.setString(keys::goodsMode(0), "empty");
+        store.setInt(keys::kTotalPoint, c.coins);
+        EXPECT_EQ(startMaking(store, 0, kTable, item, c.units, kNow), c.starts);
+        EXPECT_EQ(store.getInt(keys::kTotalPoint), c.coinsAfter);
+        EXPECT_EQ(mode(0), c.starts ? "making" : "empty");
+    }
 }
 
 TEST_F(ShelvesTest, AShelfNeverWrittenIsAnEmptyOne) {
@@ -479,6 +534,26 @@ TEST_F(ShelvesTest, OnlyAFinishedShelfGoesOnSale) {
     EXPECT_FALSE(startSelling(store, 1, kNow));
     EXPECT_FALSE(startSelling(store, 0, kNow + 5));
     EXPECT_EQ(store.getInt(keys::goodsStartToSellTime(0)), kNow);
+}
+
+TEST_F(ShelvesTest, TheLastShelfIsSoldForExactlyFiveStonesAndNoneAfterIt) {
+    const struct {
+        int owned;  // goodsShelf before
+        int stones;
+        bool bought;
+    } cases[] = {{6, 5, true}, {6, 4, false}, {2, 5, true}, {7, 5, false}, {7, 500, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.owned) + " owned, " + std::to_string(c.stones) + " stones");
+        store.setInt(keys::kGoodsShelf, c.owned);
+        prepareShelves(store, tables, kNow);
+        store.setInt(keys::kTotalStone, c.stones);
+        EXPECT_EQ(buyShelf(store), c.bought);
+        EXPECT_EQ(store.getInt(keys::kGoodsShelf), c.bought ? c.owned + 1 : c.owned);
+        EXPECT_EQ(store.getInt(keys::kTotalStone), c.bought ? c.stones - 5 : c.stones);
+        if (c.bought) {
+            EXPECT_EQ(mode(c.owned + 1), "empty");
+        }
+    }
 }
 
 TEST_F(ShelvesTest, BuyingTheNextShelfCostsFiveStones) {
