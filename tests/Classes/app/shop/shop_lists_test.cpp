@@ -170,6 +170,40 @@ TEST_F(ShopListsTest, TheGroupsIconIsRefusedInTheGroupsName) {
     EXPECT_EQ(label<gv::LabelTTF>(list, "popupText")->string(), "Buy this icon?");
 }
 
+TEST_F(ShopListsTest, AWallpaperOrAnIconIsBoughtOnceForExactlyItsPrice) {
+    writePlist("plist/shop_wallpaper.plist", item(1, 3000, 0, "1_1"));
+    writePlist("plist/shop_sns.plist", icon(101, 0, 5, "1_1", 3, 1));
+    store().setInt("character_1_level", 2);  // shown as 3, the icon's level
+    struct Case {
+        const char* screen;
+        const char* balance;
+        int price;
+        const char* ownedKey;
+    };
+    const Case cases[] = {
+        {"CB_ScrollWallpaperScene", "totalPoint", 3000, "shop_item_2_1"},
+        {"CB_ScrollSnsIconScene", "totalStone", 5, "shop_item_2_101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        freshScene();
+        store().setInt(c.balance, c.price);
+        auto* list = show<ListScreen>(c.screen);
+        ASSERT_NE(list, nullptr);
+        openRow(*list, 0);
+        ASSERT_TRUE(find(list, "btnYes")->isVisible());
+        gv::Node* yes = find(list, "btnYes");
+        list->btnYesCallback(yes);
+        EXPECT_EQ(store().getInt(c.ownedKey), 1);
+        EXPECT_EQ(store().getInt(c.balance), 0);
+        // A second Yes (a double tap while the panel closes) charges nothing
+        // more, whatever the balance.
+        store().setInt(c.balance, 10 * c.price);
+        list->btnYesCallback(yes);
+        EXPECT_EQ(store().getInt(c.balance), 10 * c.price);
+    }
+}
+
 TEST_F(ShopListsTest, AnIconRowReusedForAStonePricedIconShowsOneNumber) {
     std::string entries;
     for (int i = 1; i <= 12; ++i) entries += icon(100 + i, 1000, 0, "1_1", 3, 1);
