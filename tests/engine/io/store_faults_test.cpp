@@ -311,6 +311,34 @@ TEST_F(StoreFaultsTest, ARowThatFailsInsideAFlushLeavesNoneOfTheFlushInTheFile) 
         EXPECT_EQ(store.getString(key(row)), std::string(200 * 1024, 'q')) << key(row);
 }
 
+TEST_F(StoreFaultsTest, ARowRefusedInsideAFlushLeavesTheFileFreeForOthers) {
+    // A row SQLite refuses without ending the transaction (here a trigger
+    // in the file refuses one key): the failed flush must not keep the
+    // transaction, and the file's write lock with it, open.
+    TempDir temp;
+    const std::string path = temp.path() + "glintvale.sqlite";
+    playerStore(path, false);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("level", 8);
+    store.setInt("refused", 1);
+    EXPECT_FALSE(store.flush());
+    sqlite3_busy_timeout(other, 50);
+    EXPECT_EQ(
+        sqlite3_exec(other, "INSERT INTO kv VALUES ('other', 'int', 1)", nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    store.close();
+}
+
 TEST_F(StoreFaultsTest, ReadOnlySideFilesLeftBesideAWritableFileAreMadeWritable) {
     TempDir temp;
     const std::string path = temp.path() + "glintvale.sqlite";
