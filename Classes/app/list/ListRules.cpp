@@ -8,11 +8,13 @@ namespace {
 constexpr float kLayoutHeight = 480;
 constexpr float kTableWidth = 400;
 constexpr float kTableX = -40;
-// What the header (64), the title bar (44), the strip above the menu bar
-// (50) and the menu bar (48) leave of the height; the tabs take 44 more.
-constexpr float kTableBottom = 99;
-constexpr float kUntabbedMargin = 206;
-constexpr float kTabbedMargin = 250;
+// What the header (64), the title bar (44) and the menu bar (56, its rim
+// included) leave of the height; the tabs take 44 more. The rows reach down
+// to the menu bar: this platform shows no banner above it, so the strip kept
+// for one would only be an empty band under every list.
+constexpr float kTableBottom = 56;
+constexpr float kUntabbedMargin = 164;
+constexpr float kTabbedMargin = 208;
 constexpr float kTabY = 372;
 
 constexpr float kTabLabelWidest = 53;

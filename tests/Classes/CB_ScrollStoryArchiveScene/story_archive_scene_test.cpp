@@ -50,8 +50,8 @@ TEST_F(StoryArchiveTest, RowsShowTheFinishedChaptersNewestFirstWithTheIdolsFace)
     EXPECT_TRUE(logged("\"1_7\" has no entry in plist/story_list_1.plist"));
 
     ASSERT_NE(archive->table(), nullptr);
-    EXPECT_EQ(archive->table()->viewSize(), gv::Size(400, 274));
-    EXPECT_EQ(archive->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 99));
+    EXPECT_EQ(archive->table()->viewSize(), gv::Size(400, 316));
+    EXPECT_EQ(archive->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 56));
     EXPECT_EQ(archive->table()->cellSize(), gv::Size(320, 70));
     EXPECT_EQ(archive->titleBar()->leftMode(), TitleLeftMode::StoryTop);
     EXPECT_EQ(member<gv::LabelBMFont>(archive->titleBar(), "titleText")->string(),

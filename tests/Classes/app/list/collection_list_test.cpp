@@ -40,19 +40,19 @@ TEST_F(CollectionListTest, TheTableSitsBetweenTheBarsWithTheScreensRowHeight) {
     MyTableViewCell::setCellSize(124);
     auto* list = stages();
     ASSERT_NE(list->table(), nullptr);
-    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 274));
-    EXPECT_EQ(list->table()->position(), gv::Vec2(-40, 99));
+    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 316));
+    EXPECT_EQ(list->table()->position(), gv::Vec2(-40, 56));
     EXPECT_EQ(list->table()->cellSize(), gv::Size(320, 84));
     EXPECT_EQ(list->cellAtRow(0)->getBgLayer()->contentSize(), gv::Size(400, 84));
     EXPECT_EQ(list->titleBar()->haveNumText()->string(), "20%");
 
-    // A tall screen: the table grows and keeps to the bottom strip.
+    // A tall screen: the table grows and keeps to the menu bar.
     gv::Director::instance().setDesignResolution(320, 568);
     freshScene();
     list = stages();
-    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 362));
-    EXPECT_EQ(list->table()->position(), gv::Vec2(-40, 55));
-    EXPECT_EQ(list->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 99));
+    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 404));
+    EXPECT_EQ(list->table()->position(), gv::Vec2(-40, 12));
+    EXPECT_EQ(list->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 56));
 }
 
 TEST_F(CollectionListTest, ACellReusedFromTheChosenRowShowsTheLockedOne) {
@@ -184,7 +184,7 @@ TEST_F(CollectionListTest, TheGroupsCostumesHaveTabsFromTheFirstIdol) {
     EXPECT_EQ(static_cast<int>(list->items().size()), 4);
     EXPECT_TRUE(list->tabNode()->isVisible());
     EXPECT_EQ(list->tabNode()->position(), gv::Vec2(0, 372));
-    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 230));
+    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 272));
     EXPECT_EQ(list->table()->cellSize().height, 124);
     EXPECT_FALSE(list->tabButton(1)->isEnabled());
     EXPECT_TRUE(list->tabButton(2)->isEnabled());
@@ -209,7 +209,7 @@ TEST_F(CollectionListTest, AnIdolsOwnCostumesHaveNoTabs) {
     auto* list = costumes(3);
     EXPECT_EQ(list->idol(), 3);
     EXPECT_FALSE(list->tabNode()->isVisible());
-    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 274));
+    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 316));
 }
 
 TEST_F(CollectionListTest, BrokenRowsShowWhatThereIsAndAreNotSold) {

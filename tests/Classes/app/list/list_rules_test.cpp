@@ -13,10 +13,10 @@ TEST(ListRulesTest, TableBetweenTheBarsOnShortAndTallScreens) {
         gv::Vec2 position;
         float tabY;
     } cases[] = {
-        {480, false, {400, 274}, {-40, 99}, 372},
-        {568, false, {400, 362}, {-40, 55}, 416},
-        {480, true, {400, 230}, {-40, 99}, 372},
-        {568, true, {400, 318}, {-40, 55}, 416},
+        {480, false, {400, 316}, {-40, 56}, 372},
+        {568, false, {400, 404}, {-40, 12}, 416},
+        {480, true, {400, 272}, {-40, 56}, 372},
+        {568, true, {400, 360}, {-40, 12}, 416},
     };
     for (const Case& c : cases) {
         const Geometry g = geometry(c.height, c.tabs);

@@ -24,8 +24,8 @@ TEST_F(ListScreenTest, RowsFollowTheKeysInNumberOrderAndHoldOnlyWhatIsInView) {
     ASSERT_EQ(list->entries().size(), 12u);
     EXPECT_EQ(list->entries()[9].name, "Item 10");  // after "9", not after "1"
     EXPECT_EQ(list->table()->cellSize(), gv::Size(320, 70));
-    // 274 points of 70-point rows: three whole, a fourth cut.
-    EXPECT_EQ(list->table()->cellsInView().size(), 4u);
+    // 316 points of 70-point rows: four whole, a fifth cut.
+    EXPECT_EQ(list->table()->cellsInView().size(), 5u);
     EXPECT_EQ(list->cellAtRow(3)->getTextString(), "Item 4");
     EXPECT_EQ(list->cellAtRow(1)->rowColour(), (gv::Color3B{242, 242, 242}));
     EXPECT_EQ(list->cellAtRow(2)->rowColour(), (gv::Color3B{255, 255, 255}));
