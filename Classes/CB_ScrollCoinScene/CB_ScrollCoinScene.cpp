@@ -4,6 +4,7 @@
 #include "app/HostCommands.h"
 #include "app/Progress.h"
 #include "app/StoreKeys.h"
+#include "app/list/ListRules.h"
 #include "app/stage/StageTables.h"
 #include "io/KeyValueStore.h"
 #include "ui/MessageBox.h"
@@ -38,7 +39,12 @@ void CB_ScrollCoinScene::fillRow(MyTableViewCell& cell, int row) {
     cell.setDetail1String(shop::priceLine({0, pack.price.stone}).text);
     cell.setLineImagePath(kStoneFrame);
     cell.setIconImagePath(kCaptionButton);
-    showPicture(cell, pack.picture, row, kFrame);
+    // A pack's picture is drawn on clear ground: it sits on the row's own
+    // colour, not on a square of the other row colour.
+    if (pack.picture.empty())
+        cell.setEmptyImage(kFrame, list::kNoUnderlay);
+    else
+        cell.setImagePath(pack.picture, list::kNoUnderlay);
     // Packs are never used up: always the price, never a caption.
     cell.visibleLineFunction(true);
     cell.visibleDetail1Function(true);

@@ -13,7 +13,6 @@
 namespace glintvale {
 
 namespace {
-constexpr int kNoUnderlay = 2;
 
 std::string faceIcon(int idol) {
     return "common_tab_icon_face_" + std::to_string(idol) + ".png";
@@ -42,7 +41,7 @@ void CB_ScrollStoryArchiveScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
 void CB_ScrollStoryArchiveScene::fillRow(MyTableViewCell& cell, int row) {
     const story::ArchiveRow& entry = rows_.at(static_cast<std::size_t>(row));
     cell.setTextString(entry.chapter.name);
-    cell.setImagePath(faceIcon(entry.idol), kNoUnderlay);
+    cell.setImagePath(faceIcon(entry.idol), list::kNoUnderlay);
     cell.visibleLineFunction(false);
     cell.visibleDetail1Function(false);
     cell.visibleDetail2Function(false);

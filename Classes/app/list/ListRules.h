@@ -61,5 +61,7 @@ RowLook rowLook(bool usable, bool chosen);
 // Odd rows are grey, even rows white; the picture's underlay is the other.
 gv::Color3B rowColour(int row);
 int pictureMode(int row);
+// The picture mode without an underlay: the picture sits on the row's colour.
+inline constexpr int kNoUnderlay = 2;
 
 }  // namespace glintvale::list
