@@ -16,7 +16,10 @@ namespace {
 constexpr float kAttentionX = -80;
 const gv::Size kActionButtonSize{80, 34};
 // A long title shrinks to fit between the two buttons.
-constexpr float kTitleWidest = 148;
+// How wide a title may be drawn before it is shrunk: it keeps clear of a
+// right-hand button, and beside the back button alone it has more room.
+constexpr float kTitleWidestBesideButton = 148;
+constexpr float kTitleWidest = 200;
 
 float extraHalfWidth() {
     return (gv::Director::instance().winSize().width - 320) * 0.5f;
@@ -104,8 +107,11 @@ void CB_GlobalTitleNode::initTitleFunction(TitleLeftMode leftMode, TitleRightMod
     if (titleText_) {
         titleText_->setString(text);
         titleText_->setColor(textColour);
-        titleText_->setScale(progress::fittedScale(titleText_->contentSize().width * titleScale_,
-                                                   kTitleWidest, titleScale_));
+        const bool rightButton =
+            rightMode == TitleRightMode::StoneShop || rightMode == TitleRightMode::Missions;
+        titleText_->setScale(progress::fittedScale(
+            titleText_->contentSize().width * titleScale_,
+            rightButton ? kTitleWidestBesideButton : kTitleWidest, titleScale_));
     }
     if (haveNumText_) {
         haveNumText_->setColor(textColour);

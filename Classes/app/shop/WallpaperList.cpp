@@ -22,7 +22,10 @@ void WallpaperList::fillRow(MyTableViewCell& cell, int row) {
     const shop::ShopItem& wallpaper = wallpapers_.at(static_cast<std::size_t>(row));
     cell.setTextString(wallpaper.name);
     cell.setDetailString(localized("popup_save"));
-    if (kind().bothPrices) {
+    // The premium list shows both prices where an item has both, otherwise
+    // only the one it has (never a "0" for the other).
+    if (kind().bothPrices && wallpaper.price.stone.value_or(0) > 0 &&
+        wallpaper.price.coin.value_or(0) > 0) {
         cell.setDetail1String(number(wallpaper.price.stone));
         cell.setDetail2String(number(wallpaper.price.coin));
         cell.setLineImagePath(kBothPricesFrame);

@@ -67,6 +67,31 @@ TEST_F(TitleBarTest, LongTitleShrinksToFitBetweenTheButtons) {
     EXPECT_NEAR(longText->contentSize().width * longText->scale(), 148, 0.5);
 }
 
+TEST_F(TitleBarTest, TitleBesideTheBackButtonAloneHasMoreRoom) {
+    struct Case {
+        TitleRightMode right;
+        const char* text;
+        bool shrinks;
+    } cases[] = {{TitleRightMode::None, "Premium Wallpapers", false},
+                 {TitleRightMode::StoneShop, "Premium Wallpapers", true},
+                 {TitleRightMode::None, "Premium Wallpapers and Icons", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* title = read<CB_GlobalTitleNode>("CB_GlobalTitleNode");
+        scene_->addChild(title);
+        auto* text = dynamic_cast<gv::LabelBMFont*>(find(title, "titleText"));
+        const float normal = text->scale();
+        title->initTitleFunction(TitleLeftMode::ShopMenu, c.right, 0, c.text, {255, 255, 255},
+                                 {0, 0, 0});
+        if (c.shrinks)
+            EXPECT_LT(text->scale(), normal);
+        else
+            EXPECT_FLOAT_EQ(text->scale(), normal);
+        EXPECT_LE(text->contentSize().width * text->scale(),
+                  c.right == TitleRightMode::None ? 200.5f : 148.5f);
+    }
+}
+
 TEST_F(TitleBarTest, RightModesSetTheActionButton) {
     struct Case {
         int mode;

@@ -4,6 +4,8 @@
 // the group's icon refused in the group's name.
 #include <gtest/gtest.h>
 
+#include "CB_ScrollCoinScene/CB_ScrollCoinScene.h"
+#include "CB_ScrollPaidScene/CB_ScrollPaidScene.h"
 #include "CB_ScrollPowerUpScene/CB_ScrollPowerUpScene.h"
 #include "CB_ScrollSnsIconScene/CB_ScrollSnsIconScene.h"
 #include "CB_ScrollWallpaperScene/CB_ScrollWallpaperScene.h"
@@ -228,6 +230,43 @@ TEST_F(ShopListsTest, AnIconRowReusedForAStonePricedIconShowsOneNumber) {
     EXPECT_EQ(label<gv::LabelBMFont>(list, "subNum2Text")->string(), "5");
     EXPECT_TRUE(find(list, "popupIcon1")->isVisible());
     EXPECT_FALSE(find(list, "popupIcon2")->isVisible());
+}
+
+TEST_F(ShopListsTest, APremiumRowShowsOnlyThePricesTheWallpaperHas) {
+    writePlist("plist/shop_wallpaper.plist",
+               item(1, 3000, 0, "1_1") + item(2, 0, 10, "1_1") + item(3, 100, 5, "1_1"));
+    auto* list = show<CB_ScrollPaidScene>("CB_ScrollPaidScene");
+    struct Case {
+        int row;
+        const char* first;
+        const char* second;
+        const char* frame;
+    } cases[] = {{0, "3000", "", "common_scroll_table_line_2.png"},
+                 {1, "10", "", "common_scroll_table_line_3.png"},
+                 {2, "5", "100", "common_scroll_table_line_9.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        MyTableViewCell* cell = list->cellAtRow(c.row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getDetail1String(), c.first);
+        EXPECT_EQ(cell->getDetail2String(), c.second);
+        EXPECT_EQ(lineOf(*cell), picture(c.frame));
+    }
+}
+
+TEST_F(ShopListsTest, ACoinPackPictureSitsOnItsRowsOwnColour) {
+    // The packs' pictures have clear ground: no square of the other row
+    // colour behind them, on white rows or grey ones.
+    writePlist("plist/coin.plist", item(1, 1000, 1, "1") + item(2, 5500, 5, "2"));
+    auto* list = show<CB_ScrollCoinScene>("CB_ScrollCoinScene");
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        MyTableViewCell* cell = list->cellAtRow(row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getImageSprite()->texture(),
+                  picture("scroll_coin_thumb_" + std::to_string(row + 1) + ".png"));
+        EXPECT_EQ(cell->imageUnderlay(), nullptr);
+    }
 }
 
 TEST_F(ShopListsTest, AMissingPictureIsLoggedAndLeavesAnEmptyFrame) {
