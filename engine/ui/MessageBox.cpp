@@ -15,8 +15,9 @@ namespace {
 constexpr float kPanelWidth = 280, kPadding = 16, kGap = 10;
 constexpr float kTitleFontSize = 16, kTextFontSize = 13, kOkFontSize = 14;
 constexpr Size kOkSize{120, 36};
-constexpr Color3B kTitleColor{96, 56, 80}, kTextColor{64, 60, 76}, kOkTitleColor{255, 255, 255},
-    kOkShadowColor{168, 52, 98};
+// The OK title is as dark as the game's titles on pale buttons: white on the
+// pale pink button read at 1.4:1.
+constexpr Color3B kTitleColor{96, 56, 80}, kTextColor{64, 60, 76}, kOkTitleColor{122, 71, 99};
 const char* const kFont = "Helvetica";
 
 std::string& okTitle() {
@@ -119,12 +120,6 @@ bool MessageBoxLayer::init(const std::string& text, const std::string& title) {
         face->setPosition(kOkSize.width / 2, kOkSize.height / 2);
         ok_->addChild(face);
     }
-    // White on the pink button reads faintly; a darker copy just below the
-    // title sets it off, as the game's own buttons do with their outline.
-    LabelTTF* okShadow = LabelTTF::create(okTitle(), kFont, kOkFontSize);
-    okShadow->setColor(kOkShadowColor);
-    okShadow->setPosition(kOkSize.width / 2 + 0.5f, kOkSize.height / 2 - 1);
-    ok_->addChild(okShadow, 1);
     LabelTTF* okLabel = LabelTTF::create(okTitle(), kFont, kOkFontSize);
     okLabel->setColor(kOkTitleColor);
     okLabel->setPosition(kOkSize.width / 2, kOkSize.height / 2);
