@@ -20,6 +20,7 @@
 #include "core/Random48.h"
 #include "io/FileUtils.h"
 #include "io/KeyValueStore.h"
+#include "scene/Texture.h"
 
 namespace glintvale {
 
@@ -50,6 +51,10 @@ std::string costumePicture(const std::string& picture, const std::string& costum
 namespace {
 constexpr int kAdWindowZ = 105;
 constexpr float kBubbleSeconds = 3.2f;
+// The group's bubble, tail down towards the head below it, and its text.
+constexpr const char* kHeadBubble = "index/index_fukidashi.png";
+const gv::Size kHeadBubbleText{146, 60};
+const gv::Vec2 kHeadBubbleTextAt{0, 3};
 
 void click() {
     gv::AudioEngine::instance().playEffect(kClickSound);
@@ -81,15 +86,24 @@ void CB_IndexScene::btnFukidashiCallback(gv::Ref* sender) {
             store.getString(keys::kNameFirst)));
     const std::string gesture = entry["animation"].asString();
     if (!gesture.empty()) playIdol(position, gesture);
+    // A single idol's bubble sits beside her face, as the layout places it;
+    // the group's hang over the head of the idol who speaks, their tail
+    // pointing back at her.
     if (selectedIdol_ == idols::kGroup && characterNodes_[position]) {
         const gv::Vec2 idol = characterNodes_[position]->position();
         const float shift = position == 1 ? 32.0f : position == 5 ? -32.0f : 0.0f;
         const float extra = gv::Director::instance().winSize().height - 480;
         fukidashiNode_->setPosition(idol.x + shift, idol.y + 159 - extra * 0.5f);
+        if (auto* panel =
+                dynamic_cast<gv::Sprite*>(fukidashiNode_->getChildByName("fukidashiPanel"))) {
+            panel->setTexture(gv::TextureCache::instance().addImage(kHeadBubble));
+            panel->setFlipX(position > 3);
+        }
+        if (fukidashiText_) {
+            fukidashiText_->setDimensions(kHeadBubbleText);
+            fukidashiText_->setPosition(kHeadBubbleTextAt);
+        }
     }
-    // The bubble's tail points back towards the idol who speaks.
-    if (auto* panel = dynamic_cast<gv::Sprite*>(fukidashiNode_->getChildByName("fukidashiPanel")))
-        panel->setFlipX(selectedIdol_ == idols::kGroup && position > 3);
     fukidashiNode_->stopAllActions();
     fukidashiNode_->setScale(0);
     fukidashiNode_->runAction(
