@@ -36,6 +36,9 @@ constexpr std::u16string_view kClauseEnds = u"、。，．！？!?,.";
 constexpr std::u16string_view kJoinsNext = u"〜～・ー#@%&/＃＠＆＿_-（「『【〔［｛〈《([{";
 // One-letter words that end a phrase: the case particles and sentence endings.
 constexpr std::u16string_view kParticles = u"はがをにでとのもへやかねよ";
+// The case particles after which a word in hiragana begins a phrase ("で",
+// "か" and "と" also end verbs and copulas: "でした", "届かない").
+constexpr std::u16string_view kCaseParticles = u"はをがにへも";
 // One-letter words that begin one: the polite prefixes.
 constexpr std::u16string_view kPrefixes = u"おご";
 // The last kana of a verb or adjective stem that goes on into a compound
@@ -106,6 +109,12 @@ bool phraseStarts(const icu::UnicodeString& before, const icu::UnicodeString& af
     const UChar32 first = after.char32At(0);
     if (kindOf(last) == Kind::Space || kindOf(first) == Kind::Space) return false;
     if (oneOf(last, kClauseEnds)) return true;
+    // A word in hiragana after a particle begins a phrase of its own
+    // ("さんにも|あいさつしたよ"); ICU cuts hiragana into single letters where
+    // its dictionary has no word, so a one-letter piece never does.
+    if (before.length() == 1 && oneOf(last, kCaseParticles) && allHiragana(after) &&
+        after.length() > 1)
+        return true;
     if (!hasContent(after) || oneOf(last, kJoinsNext)) return false;
     switch (kindOf(last)) {
         case Kind::Punctuation:

@@ -1,7 +1,8 @@
 // Where a line of Japanese may break. ICU's dictionary finds the words; a
 // phrase is a word with the particles and endings that follow it (the words
-// written wholly in hiragana), and ICU's line rules keep closing marks and
-// small kana off the start of a line. Between two phrases goes kBreakMark,
+// written wholly in hiragana; one of two letters or more after a particle
+// begins a phrase), and ICU's line rules keep closing marks and small kana
+// off the start of a line. Between two phrases goes kBreakMark,
 // which the game's labels break at and never draw.
 #pragma once
 

@@ -45,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"VerbAndCounter", "%sを%d個売ろう", "%sを|%d個売ろう"},
         // A sentence ending stays with its verb ("増える|よ。").
         MarkCase{"SentenceEnding", "お客さんが増えるよ。", "お客さんが|増えるよ。"},
+        // A hiragana word after a case particle begins a phrase; ICU's
+        // one-letter pieces of words it does not know never do ("あ|そ|ぼう"),
+        // and a verb or copula keeps its ending ("で|した", "届か|ない").
+        MarkCase{"HiraganaAfterParticle", "自販機さんにもあいさつしたよ！",
+                 "自販機さんにも|あいさつしたよ！"},
+        MarkCase{"HiraganaPiecesStayWhole", "一緒にたくさんあそぼうね",
+                 "一緒に|たくさんあそぼうね"},
+        MarkCase{"EndingsStayWhole", "すてきなエンディングでした！届かないことが",
+                 "すてきなエンディングでした！|届かないことが"},
         // A compound verb stays whole.
         MarkCase{"CompoundVerb", "読み終わった章は", "読み終わった章は"},
         // The range, the closing bracket and its particle, the hashtag hold on.
