@@ -8,6 +8,7 @@
 #include "app/HostCommands.h"
 #include "app/LocalisedButton.h"
 #include "app/Navigation.h"
+#include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "app/goods/Floor.h"
 #include "app/stage/HomeDay.h"
@@ -159,6 +160,7 @@ void CB_GoodsScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
         gv::Director::instance().winSize().width + btnCpi_->contentSize().width * 0.5f, 70);
     if (visitorNode_) visitorNode_->addChild(offerMenu, kOfferZ);
 
+    payFingerCoins();
     const auto modes = goods::prepareShelves(store(), tables_, stage::StageClock::current().now);
     buildShelves(modes);
     startStrollers();
@@ -173,6 +175,16 @@ void CB_GoodsScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     goodsSettingFunction(false);
     if (busyAtBuild) changeCpiBtnModeFunction(1);
     store().flush();
+}
+
+void CB_GoodsScene::payFingerCoins() {
+    // A sweep the game was killed in lifted its finger there: its coins are paid.
+    const int held = store().getInt(keys::kNowFingerCoinNum);
+    if (held == 0) return;
+    gv::StoreAction action(store());
+    store().setInt(keys::kNowFingerCoinNum, 0);
+    if (held > 0) progress::addBalance(store(), keys::kTotalPoint, held);
+    if (header_) header_->resetPointFunction();
 }
 
 void CB_GoodsScene::buildShelves(const std::array<goods::ShelfMode, goods::kShelfCount>& modes) {
@@ -284,6 +296,9 @@ int CB_GoodsScene::dropSaleCoins(const goods::Sale& sale, bool animate) {
     } else {
         dropCoins(sale.item->coinSell, false, {}, 0);
     }
+    // The sale stores the floor without the coins a sweep holds: they are
+    // stored with it in the finger's count.
+    store().setInt(keys::kNowFingerCoinNum, collected_);
     return getTotalCoinNum();
 }
 

@@ -88,6 +88,8 @@ private:
     };
 
     void buildShelves(const std::array<goods::ShelfMode, goods::kShelfCount>& modes);
+    // Pays the coins a sweep held when the game was killed (kNowFingerCoinNum).
+    void payFingerCoins();
     void showShelf(int shelf, const goods::ShelfView& view);
     void showProgress(int shelf, bool shown);
     void openCatalogue(int shelf);

@@ -276,8 +276,10 @@ void CB_GoodsScene::getCoinEndFunction(const std::unordered_set<const gv::Node*>
 
 void CB_GoodsScene::saveDataFunction() {
     auto& store = gv::KeyValueStore::shared();
+    // Off the floor and into the balance in one commit.
+    gv::StoreAction action(store);
     store.setInt(keys::kNowFieldCoinNum, goods::storedFloorValue(getTotalCoinNum()));
-    store.flush();
+    store.setInt(keys::kNowFingerCoinNum, 0);
     if (collected_ > 0) {
         if (header_) {
             header_->savePointFunction(collected_);

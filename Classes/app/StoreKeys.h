@@ -109,8 +109,12 @@ inline constexpr const char* kAdVisibleNum = "adVisibleNum";
 inline constexpr const char* kLineStamp = "lineStamp";
 
 // --- goods (shelf 0 … 7, goods table 1 … 5 or 100) --------------------------------------
-inline constexpr const char* kGoodsShelf = "goodsShelf";                // int, highest owned shelf
-inline constexpr const char* kNowFieldCoinNum = "nowFieldCoinNum";      // int
+inline constexpr const char* kGoodsShelf = "goodsShelf";            // int, highest owned shelf
+inline constexpr const char* kNowFieldCoinNum = "nowFieldCoinNum";  // int
+// Coins a sweep has picked up and not yet paid in, stored whenever the floor
+// value is stored before the finger lifts (a sale meanwhile): a kill then
+// finds them here and the next floor pays them.
+inline constexpr const char* kNowFingerCoinNum = "nowFingerCoinNum";    // int
 inline constexpr const char* kNowGoodsPageNum = "nowGoodsPageNum";      // int, 0 means 1
 inline constexpr const char* kGoodsClearMission = "goodsClearMission";  // int
 // text, one of the goods_mode values below.

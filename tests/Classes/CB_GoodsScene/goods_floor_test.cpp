@@ -6,6 +6,7 @@
 #include "CB_GoodsScene/CB_GoodsScene.h"
 #include "app/Idols.h"
 #include "app/StoreKeys.h"
+#include "support/Commits.h"
 #include "support/WindowFixture.h"
 
 namespace glintvale::testing {
@@ -82,6 +83,57 @@ TEST_F(GoodsFloorTest, TheFloorCoinsComeBackAndASwipeCreditsThemAtItsEnd) {
     EXPECT_EQ(floor->header()->shownPoint(), 50);
     frames(120);
     EXPECT_EQ(floor->header()->shownPoint(), 173);
+}
+
+// Coins a sweep holds are never in no place: a unit that sells before the
+// finger lifts stores the floor without them and the finger's count with it,
+// and a game killed then pays them when the floor is next built.
+TEST_F(GoodsFloorTest, CoinsInTheFingerWhenAUnitSellsAreKeptThroughAKill) {
+    store().setInt(keys::kNowFieldCoinNum, 123);
+    store().setString(keys::goodsMode(1), "sell");
+    store().setString(keys::goodsNo(1), "1");
+    store().setInt(keys::goodsListNum(1), idols::kGroup);
+    store().setInt(keys::goodsNum(1), 2);
+    store().setInt(keys::goodsStartToSellTime(1), kStart - 29);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    sweep({120, 160}, false);
+    ASSERT_EQ(floor->collectedValue(), 123);
+    gv::Clock::advance(1);
+    floor->goodsSettingFunction(true);
+    ASSERT_EQ(store().getInt(keys::goodsSoldNum(1)), 1);
+    // What a kill right now keeps: the committed store, read beside the game.
+    {
+        gv::KeyValueStore committed;
+        ASSERT_TRUE(committed.open((dir_ / "store.sqlite").string()));
+        EXPECT_EQ(committed.getInt(keys::kNowFieldCoinNum), 11);
+        EXPECT_EQ(committed.getInt(keys::kNowFingerCoinNum), 123);
+        EXPECT_EQ(committed.getInt(keys::kTotalPoint), 50);
+    }
+    // The next floor pays what the finger held.
+    floor_->removeFromParent();
+    floor_ = nullptr;
+    floor = open();
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 173);
+    EXPECT_EQ(store().getInt(keys::kNowFingerCoinNum), 0);
+    EXPECT_EQ(floor->header()->shownPoint(), 173);
+    EXPECT_EQ(floor->getTotalCoinNum(), 11);
+}
+
+// The lift takes the coins off the floor and pays them in one commit.
+TEST_F(GoodsFloorTest, TheLiftIsOneCommit) {
+    store().setInt(keys::kNowFieldCoinNum, 123);
+    auto* floor = open();
+    ASSERT_TRUE(floor);
+    sweep({120, 160}, false);
+    store().flush();
+    EXPECT_EQ(gv::testing::commitsDuring([] {
+                  gv::Director::instance().touchDispatcher().touchEnded(1, {320, 160});
+              }),
+              1);
+    EXPECT_EQ(store().getInt(keys::kTotalPoint), 173);
+    EXPECT_EQ(store().getInt(keys::kNowFieldCoinNum), 0);
 }
 
 TEST_F(GoodsFloorTest, ACancelledTouchCreditsItsCoinsAtTheNextEnd) {
