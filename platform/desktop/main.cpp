@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include "PlayScript.h"
 #include "TextInput.h"
 #include "core/Director.h"
+#include "io/KeyValueStore.h"
 #include "platform/RenderSurface.h"
 #include "scene/Scene.h"
 
@@ -28,7 +31,8 @@ constexpr double kLongestStep = 0.1;
 void usage() {
     std::puts(
         "usage: glintvale [--headless --script FILE] [--data-dir DIR] [--lang ja|en]\n"
-        "                 [--frame WxH] [--resources DIR] [--fresh-data]");
+        "                 [--frame WxH] [--resources DIR] [--fresh-data]\n"
+        "                 [--kill-after-commit N]");
 }
 
 // The default resource tree: next to the executable, else the build's.
@@ -170,6 +174,7 @@ int main(int argc, char** argv) {
     SessionOptions options;
     options.resourceDir = defaultResources(argv[0]);
     std::string script;
+    int killAfterCommit = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -183,6 +188,9 @@ int main(int argc, char** argv) {
             options.resourceDir = value();
         } else if (arg == "--fresh-data") {
             options.freshData = true;
+        } else if (arg == "--kill-after-commit") {
+            killAfterCommit = std::atoi(value().c_str());
+            if (killAfterCommit < 1) return usage(), 2;
         } else if (arg == "--lang") {
             std::string lang = value();
             if (lang != "ja" && lang != "en") return usage(), 2;
@@ -206,6 +214,12 @@ int main(int argc, char** argv) {
     }
     GameSession session(options);
     if (!options.headless) return runWindow(session);
+    // For the kill test: the process ends right after its Nth commit, as a
+    // kill at that moment would end it.
+    if (killAfterCommit > 0)
+        gv::KeyValueStore::shared().setCommitListener([killAfterCommit, commits = 0]() mutable {
+            if (++commits == killAfterCommit) std::raise(SIGKILL);
+        });
 
     glintvale::desktop::PlayScript player(session);
     if (!player.runFile(script)) {

@@ -16,6 +16,16 @@
 // home stage, so that each run also checks the start; a run that fails
 // before its kill is a failed start (its output is in kill-test.log beside
 // the folder). Prints what it found and exits non-zero on any fault.
+//
+//   gv_killtest --game PATH --resources DIR --data-dir DIR --setup FILE
+//               --session FILE --actions FILE
+//
+// With --actions the session is killed right after each of its commits in
+// turn, the first, the second, … (the game's --kill-after-commit), each
+// time on the store the setup left, until it runs to its end. After each
+// kill the store must pass the integrity check and show a whole number of
+// the session's actions, each paid and got, with the coins and stones the
+// actions file says (Economy.h); at the end it must show them all.
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -36,12 +46,14 @@
 #include <thread>
 #include <vector>
 
+#include "Economy.h"
+
 extern char** environ;
 
 namespace {
 
 struct Options {
-    std::string game, resources, dataDir, setup, session;
+    std::string game, resources, dataDir, setup, session, actions;
     int kills = 50;
     int earliestMs = 0, longestMs = 800;  // when a run is killed, after its start
     unsigned seed = std::random_device{}();
@@ -96,11 +108,35 @@ StoreCheck checkStore(const std::string& path, const std::vector<std::string>& k
     return check;
 }
 
+// Every value the store holds under `keys`, as text.
+killtest::Values readValues(const std::string& path, const std::vector<std::string>& keys) {
+    killtest::Values values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &s, nullptr) ==
+            SQLITE_OK) {
+            for (const auto& key : keys) {
+                sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_STATIC);
+                if (sqlite3_step(s) == SQLITE_ROW)
+                    values[key] = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+                sqlite3_reset(s);
+            }
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return values;
+}
+
 // Starts the game on `script`, its output going to `log`.
-pid_t startGame(const Options& o, const std::string& script, bool fresh, const std::string& log) {
+pid_t startGame(const Options& o, const std::string& script, bool fresh, const std::string& log,
+                const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args{o.game,       "--headless", "--script",    script,
                                   "--data-dir", o.dataDir,    "--resources", o.resources};
     if (fresh) args.push_back("--fresh-data");
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -151,6 +187,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.earliestMs = std::atoi(value.c_str());
         else if (key == "--longest-ms")
             o.longestMs = std::atoi(value.c_str());
+        else if (key == "--actions")
+            o.actions = value;
         else if (key == "--seed")
             o.seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
         else
@@ -160,15 +198,77 @@ bool parse(int argc, char** argv, Options& o) {
            !o.session.empty() && o.kills > 0 && o.earliestMs >= 0 && o.longestMs > o.earliestMs;
 }
 
+// The --actions run: a kill after every commit of the session in turn.
+int killAfterEachCommit(const Options& o, const std::string& log) {
+    std::string error;
+    const auto economy = killtest::Economy::read(o.actions, error);
+    if (!economy) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    const std::string store = o.dataDir + "glintvale.sqlite";
+    const std::string snapshot = o.dataDir.substr(0, o.dataDir.size() - 1) + "-snapshot";
+    namespace fs = std::filesystem;
+    fs::remove_all(snapshot);
+    fs::copy(o.dataDir, snapshot, fs::copy_options::recursive);
+    const killtest::Values before = readValues(store, economy->keys());
+    int kills = 0, corrupt = 0, unreachable = 0;
+    for (int commit = 1;; ++commit) {
+        fs::remove_all(o.dataDir);
+        fs::copy(snapshot, o.dataDir, fs::copy_options::recursive);
+        pid_t game =
+            startGame(o, o.session, false, log, {"--kill-after-commit", std::to_string(commit)});
+        std::optional<int> status = game > 0 ? waitFor(game, 120000) : std::nullopt;
+        if (!status) {
+            if (game > 0) kill(game, SIGKILL), waitpid(game, nullptr, 0);
+            std::fprintf(stderr, "run %d did not end; see %s\n", commit, log.c_str());
+            return 1;
+        }
+        const killtest::Values now = readValues(store, economy->keys());
+        std::string why;
+        const auto done = economy->actionsDone(before, now, why);
+        if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) {
+            // The session ran to its end before this commit: it did everything.
+            if (done != economy->actionCount()) {
+                std::fprintf(stderr, "the whole session did not make its %d actions: %s\n",
+                             economy->actionCount(),
+                             done ? ("it made " + std::to_string(*done)).c_str() : why.c_str());
+                return 1;
+            }
+            break;
+        }
+        if (!WIFSIGNALED(*status) || WTERMSIG(*status) != SIGKILL) {
+            std::fprintf(stderr, "run %d failed before its kill; see %s\n", commit, log.c_str());
+            return 1;
+        }
+        ++kills;
+        if (StoreCheck check = checkStore(store, {}); check.integrity != "ok") {
+            ++corrupt;
+            std::fprintf(stderr, "kill after commit %d: the store fails its check: %s\n", commit,
+                         check.integrity.c_str());
+        }
+        if (!done) {
+            ++unreachable;
+            std::fprintf(stderr, "kill after commit %d: %s\n", commit, why.c_str());
+        }
+    }
+    std::printf(
+        "kills %d (one after each commit), corrupt stores %d, stores no whole number of "
+        "actions gives %d\n",
+        kills, corrupt, unreachable);
+    return corrupt + unreachable == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (argc % 2 == 0 || !parse(argc, argv, o)) {
-        std::fprintf(
-            stderr,
-            "usage: gv_killtest --game PATH --resources DIR --data-dir DIR --setup FILE "
-            "--session FILE [--kills N] [--earliest-ms MS] [--longest-ms MS] [--seed S]\n");
+        std::fprintf(stderr,
+                     "usage: gv_killtest --game PATH --resources DIR --data-dir DIR --setup FILE "
+                     "--session FILE [--kills N] [--earliest-ms MS] [--longest-ms MS] [--seed S]\n"
+                     "       gv_killtest --game PATH --resources DIR --data-dir DIR --setup FILE "
+                     "--session FILE --actions FILE\n");
         return 2;
     }
     if (o.dataDir.back() != '/') o.dataDir += '/';
@@ -185,6 +285,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the setup script did not pass; see %s\n", log.c_str());
         return 1;
     }
+    if (!o.actions.empty()) return killAfterEachCommit(o, log);
 
     std::stringstream session;
     session << std::ifstream(o.session).rdbuf();
