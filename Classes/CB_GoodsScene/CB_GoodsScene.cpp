@@ -242,8 +242,8 @@ void CB_GoodsScene::buildShelves(const std::array<goods::ShelfMode, goods::kShel
         shelf.countBack = gv::Sprite::create("goods_img_number_bg.png");
         shelf.countBack->setPosition(o.x + 17, o.y + 343);
         shelf.countBack->setVisible(false);
-        shelf.count = gv::LabelBMFont::create("10", "ccbResources/aquarius_text_bold_100.fnt");
-        shelf.count->setScale(0.4f);
+        shelf.count = gv::LabelBMFont::create("10", "ccbResources/aquarius_text_bold_50.fnt");
+        shelf.count->setScale(0.8f);
         shelf.count->setColor({255, 255, 255});
         shelf.count->setPosition(o.x + 18.5f, 341.5f + o.y);
         shelf.count->setVisible(false);

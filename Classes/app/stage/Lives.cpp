@@ -10,8 +10,9 @@ namespace glintvale::stage {
 
 namespace {
 constexpr const char* kFull = "FULL";
-constexpr float kCountdownScale = 0.32f;
-constexpr float kPenaltyScale = 0.24f;
+// Scales of the 50 px text font.
+constexpr float kCountdownScale = 0.64f;
+constexpr float kPenaltyScale = 0.48f;
 }  // namespace
 
 LifeRules lifeRules(gv::KeyValueStore& store, Second now) {

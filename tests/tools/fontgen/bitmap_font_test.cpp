@@ -78,7 +78,7 @@ std::set<char32_t> codePoints(const std::string& utf8) {
 constexpr char32_t kBreakMark = 0x200B;
 
 TEST(BitmapFontTest, TextFontCoversEveryStringsTable) {
-    const Font font = load("aquarius_text_bold_100.fnt");
+    const Font font = load("aquarius_text_bold_50.fnt");
     ASSERT_FALSE(font.chars.empty());
     for (const char* table : {"ja.lproj/Localizable.strings", "en.lproj/Localizable.strings"}) {
         const auto text = readAll(fs::path(GV_TEST_RESOURCES) / table);
@@ -92,7 +92,7 @@ TEST(BitmapFontTest, TextFontCoversEveryStringsTable) {
 }
 
 TEST(BitmapFontTest, GlyphsLieOnExistingPagesOfAtMost2048) {
-    for (const char* name : {"aquarius_text_bold_100.fnt", "aquarius_num_small_100.fnt"}) {
+    for (const char* name : {"aquarius_text_bold_50.fnt", "aquarius_num_small_100.fnt"}) {
         SCOPED_TRACE(name);
         const Font font = load(name);
         EXPECT_LE(font.scaleW, 2048);

@@ -48,7 +48,7 @@ TEST_F(LivesTest, LivesFromTheRecoveryDeadline) {
         EXPECT_EQ(state.lifeText, std::to_string(c.nowLife) + "/" + std::to_string(c.maxLife));
         EXPECT_EQ(state.recoverText, c.recoverText);
         if (c.nowLife != c.maxLife) {
-            EXPECT_FLOAT_EQ(state.recoverTextScale, c.penalty > 0 ? 0.24f : 0.32f);
+            EXPECT_FLOAT_EQ(state.recoverTextScale, c.penalty > 0 ? 0.48f : 0.64f);
         }
     }
 }
