@@ -9,8 +9,11 @@
 //   };
 #pragma once
 
+#include <vector>
+
 #include "app/Navigation.h"
 #include "app/Screen.h"
+#include "scene/Texture.h"
 
 namespace glintvale {
 
@@ -20,6 +23,12 @@ public:
     // Nothing to prepare; openers may call it after starting the transition.
     void initFunction() {}
 
+    // What the screen being left shows stays loaded until its fresh copy is
+    // built, so coming back reads no picture twice.
+    void onEnter() override {
+        Screen<Self>::onEnter();
+        kept_ = gv::TextureCache::instance().liveTextures();
+    }
     void onEnterTransitionDidFinish() override {
         Screen<Self>::onEnterTransitionDidFinish();
         this->scheduleOnce(
@@ -27,10 +36,12 @@ public:
     }
     void endFadeFunction() {
         showScreen(Self::kTarget, ScreenMove::Replace, 0.5f, {}, this, false);
+        kept_.clear();
     }
 
 private:
     static constexpr float kPause = 0.2f;
+    std::vector<gv::RefPtr<gv::Texture2D>> kept_;
 };
 
 }  // namespace glintvale

@@ -129,6 +129,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         failed_.insert(name);
         return nullptr;
     }
+    ++picturesRead_;
     Texture2D* texture = Texture2D::createFromSurface(surface);
     SDL_FreeSurface(surface);
     if (!texture) {
@@ -170,6 +171,12 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::endFrame() {
     letGo_.clear();
+}
+
+std::vector<RefPtr<Texture2D>> TextureCache::liveTextures() const {
+    std::vector<RefPtr<Texture2D>> all;
+    for (const auto& [name, texture] : live_) all.emplace_back(texture);
+    return all;
 }
 
 void TextureCache::reloadAllTextures() {

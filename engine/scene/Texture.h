@@ -67,6 +67,11 @@ public:
     void removeUnusedTextures();
     // Called by the director once a frame's release pool is drained.
     void endFrame();
+    // Every texture alive now: holding them keeps a screen's pictures loaded
+    // while it is rebuilt from scratch.
+    std::vector<RefPtr<Texture2D>> liveTextures() const;
+    // Picture files read since the start (tests and benchmarks).
+    std::size_t picturesRead() const { return picturesRead_; }
     // Re-uploads every texture still in use from its file (after the
     // renderer was recreated).
     void reloadAllTextures();
@@ -79,6 +84,7 @@ private:
     std::map<std::string, Texture2D*> live_;  // every texture alive, cached or not
     std::vector<RefPtr<Texture2D>> letGo_;    // freed at the end of the frame
     std::set<std::string> failed_;
+    std::size_t picturesRead_ = 0;
 };
 
 // A rectangle of a texture, in points.

@@ -14,6 +14,7 @@
 #include "core/Director.h"
 #include "io/KeyValueStore.h"
 #include "scene/Label.h"
+#include "scene/Texture.h"
 #include "support/EngineFixture.h"
 #include "support/FileFaults.h"
 #include "support/TempDir.h"
@@ -231,6 +232,26 @@ TEST_F(LaunchTest, HomeStageNamesItselfOnlyWhileShown) {
     frames(60);
     EXPECT_EQ(app_->currentScreenName, "");
     EXPECT_EQ(screenName(), "CB_NameScene");
+}
+
+// Back from the background the home stage is rebuilt behind the blank relay;
+// every picture it shows was loaded already, so none is read again (nothing
+// new comes: the day's bonus was seen, the hints were read).
+TEST_F(LaunchTest, ComingBackRebuildsTheHomeStageWithoutReadingAPictureAgain) {
+    store().open(storePath());
+    for (const char* seen : {"firstFlg", "howtoIndexFlg", "firstBonusFlg", "hintIndexFlg"})
+        store().setInt(seen, 1);
+    store().setInt("previousTime", static_cast<int>(gv::Clock::nowSeconds()));
+    launch();
+    ASSERT_EQ(screenName(), "CB_IndexScene");
+    const std::size_t read = gv::TextureCache::instance().picturesRead();
+    app_->applicationDidEnterBackground();
+    app_->applicationWillEnterForeground();
+    frames(18);
+    ASSERT_EQ(screenName(), "CB_ResumeScene");
+    frames(120);
+    ASSERT_EQ(screenName(), "CB_IndexScene");
+    EXPECT_EQ(gv::TextureCache::instance().picturesRead(), read);
 }
 
 // The sound settings saved by the settings screen ("bgmSetting", "seSetting":
