@@ -1,18 +1,20 @@
 // The goods floor at its cap of 30,000 coins. Measures one frame (update and
-// draw) against handing the same coin quads with the same texture straight to
-// SDL_RenderGeometry, one collecting touch-move over the whole floor against
-// a plain loop that tests as many points against the same box, the memory the
-// coins take, and the catch-up of eight shelves after 30 days away.
-// Offscreen.
+// draw) against the same frame's draw calls handed straight to
+// SDL_RenderGeometry (the coins' quads placed afresh, on whole pixels), one collecting touch-move
+// over the whole floor against a plain loop that tests as many points against the same box, the
+// memory the coins take, and the catch-up of eight shelves after 30 days away. Offscreen.
 //
 //   goods_floor_bench [--benchmark_filter=...]
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "CB_GoodsScene/CB_GoodsScene.h"
@@ -163,47 +165,103 @@ void BM_GoodsFloorFrame(benchmark::State& state) {
     state.counters["coins"] = f.floor->coinCount();
 }
 
+// Corners on whole pixels, as the engine puts them on SDL's software
+// renderer (which cuts fractional edges off an axis-aligned quad).
+float wholePixel(float v) {
+    return static_cast<float>(static_cast<long>(v + (v < 0 ? -0.5f : 0.5f)));
+}
+
+// The same frame without the scene graph: every draw call of the engine's
+// frame replayed as it was sent, except that the coins' quads are placed on
+// the frame afresh each time, on whole pixels, as the engine does.
 struct RawFrame {
+    struct Call {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::optional<SDL_Rect> clip;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool coins;
+    };
     SDL_Renderer* sdl;
-    SDL_Texture* texture;
     gv::Affine toFrame;
     std::vector<CoinQuad> quads;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Call> calls;
 };
 
-[[gnu::noinline]] void rawCoinFrame(RawFrame& raw) {
-    SDL_RenderClear(raw.sdl);
-    raw.vertices.clear();
-    raw.indices.clear();
-    for (const CoinQuad& quad : raw.quads) {
-        const int base = static_cast<int>(raw.vertices.size());
-        for (int i = 0; i < 4; ++i) {
-            const gv::Vec2 p = raw.toFrame.apply(quad.corners[i]);
-            raw.vertices.push_back({{p.x, p.y}, {255, 255, 255, 255}, quad.uv[i]});
-        }
-        for (int i : {0, 1, 2, 2, 1, 3}) raw.indices.push_back(base + i);
+SDL_BlendMode sdlBlend(gv::Renderer::Blend blend) {
+    switch (blend) {
+        case gv::Renderer::Blend::Additive:
+            return SDL_BLENDMODE_ADD;
+        case gv::Renderer::Blend::None:
+            return SDL_BLENDMODE_NONE;
+        case gv::Renderer::Blend::Alpha:
+            break;
     }
-    SDL_RenderGeometry(raw.sdl, raw.texture, raw.vertices.data(),
-                       static_cast<int>(raw.vertices.size()), raw.indices.data(),
-                       static_cast<int>(raw.indices.size()));
+    return SDL_BLENDMODE_BLEND;
+}
+
+[[gnu::noinline]] void rawFloorFrame(RawFrame& raw) {
+    SDL_SetRenderDrawColor(raw.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(raw.sdl);
+    for (RawFrame::Call& call : raw.calls) {
+        if (call.coins) {
+            call.vertices.clear();
+            call.indices.clear();
+            for (const CoinQuad& quad : raw.quads) {
+                const int base = static_cast<int>(call.vertices.size());
+                for (int i = 0; i < 4; ++i) {
+                    const gv::Vec2 p = raw.toFrame.apply(quad.corners[i]);
+                    call.vertices.push_back(
+                        {{wholePixel(p.x), wholePixel(p.y)}, {255, 255, 255, 255}, quad.uv[i]});
+                }
+                for (int i : {0, 1, 2, 2, 1, 3}) call.indices.push_back(base + i);
+            }
+        }
+        SDL_RenderSetClipRect(raw.sdl, call.clip ? &*call.clip : nullptr);
+        if (call.texture)
+            SDL_SetTextureBlendMode(call.texture, call.blend);
+        else
+            SDL_SetRenderDrawBlendMode(raw.sdl, call.blend);
+        SDL_RenderGeometry(raw.sdl, call.texture, call.vertices.data(),
+                           static_cast<int>(call.vertices.size()), call.indices.data(),
+                           static_cast<int>(call.indices.size()));
+    }
+    SDL_RenderSetClipRect(raw.sdl, nullptr);
     SDL_RenderPresent(raw.sdl);
 }
 
-void BM_RawCoinQuads(benchmark::State& state) {
+void BM_RawFloorFrame(benchmark::State& state) {
     goodsFloor();
     auto& director = gv::Director::instance();
     gv::SpriteBatchNode* batch = nullptr;
-    RawFrame raw{director.renderer()->sdl(), nullptr, director.worldToFrame(),
-                 coinQuads(batch),           {},      {}};
+    RawFrame raw{director.renderer()->sdl(), director.worldToFrame(), coinQuads(batch), {}};
     if (!batch) {
         state.SkipWithError("no coin batch");
         return;
     }
-    raw.texture = batch->texture()->sdlTexture();
-    rawCoinFrame(raw);  // steady state: buffers grown
-    for (auto _ : state) rawCoinFrame(raw);
+    std::vector<gv::Renderer::DrawCall> recorded;
+    director.renderer()->recordCallsInto(&recorded);
+    floorFrame();
+    director.renderer()->recordCallsInto(nullptr);
+    for (const auto& call : recorded) {
+        RawFrame::Call out{call.texture, sdlBlend(call.blend),
+                           std::nullopt, {},
+                           call.indices, call.texture == batch->texture()->sdlTexture()};
+        if (call.clip)
+            out.clip = SDL_Rect{
+                static_cast<int>(call.clip->minX()), static_cast<int>(call.clip->minY()),
+                static_cast<int>(call.clip->size.width), static_cast<int>(call.clip->size.height)};
+        for (const auto& v : call.vertices)
+            out.vertices.push_back({{v.position.x, v.position.y},
+                                    {v.color.r, v.color.g, v.color.b, v.color.a},
+                                    {v.uv.x, v.uv.y}});
+        raw.calls.push_back(std::move(out));
+    }
+    rawFloorFrame(raw);  // steady state: buffers grown
+    for (auto _ : state) rawFloorFrame(raw);
     state.counters["quads"] = static_cast<double>(raw.quads.size());
+    state.counters["calls"] = static_cast<double>(raw.calls.size());
 }
 
 // The timed move, out of line for an instruction counter
@@ -212,38 +270,46 @@ void BM_RawCoinQuads(benchmark::State& state) {
     floor.getCoinFunction(point);
 }
 
-// One touch-move in the middle of the floor: every coin is tested and those
-// under the finger (a fifth of the floor) take off. Outside the timing the
-// whole floor is swept, the flights land, and 30,000 coins are laid out anew,
-// so every move meets a full floor.
+// One touch-move in the middle of a floor of N coins: every coin is tested
+// and those under the finger (a fifth of the floor) take off. Outside the
+// timing the whole floor is swept, the flights land, and N coins are laid out
+// anew, so every move meets the same floor.
 void BM_CollectingTouchMove(benchmark::State& state) {
     GoodsFloor& f = goodsFloor();
     if (!f.floor) {
         state.SkipWithError("the goods floor did not open");
         return;
     }
+    const int coins = static_cast<int>(state.range(0));
     const gv::Vec2 offset = glintvale::centringOffset();
+    auto layOut = [&] {
+        for (float x = 0; x <= 320; x += 32) f.floor->getCoinFunction(offset + gv::Vec2(x, 140));
+        f.floor->saveDataFunction();
+        GoodsFloor::frames(90);
+        while (f.floor->coinCount() < coins) f.floor->putCoinFunction(false, false, {}, 0);
+    };
+    layOut();
     double collected = 0;
     for (auto _ : state) {
         collectingMove(*f.floor, offset + gv::Vec2(160, 140));
         state.PauseTiming();
-        collected += goods::kCoinCap - f.floor->coinCount();
-        for (float x = 0; x <= 320; x += 32) f.floor->getCoinFunction(offset + gv::Vec2(x, 140));
-        f.floor->saveDataFunction();
-        GoodsFloor::frames(90);
-        while (f.floor->coinCount() < goods::kCoinCap)
-            f.floor->putCoinFunction(false, false, {}, 0);
+        collected += coins - f.floor->coinCount();
+        layOut();
         state.ResumeTiming();
     }
-    state.counters["coins"] = goods::kCoinCap;
+    state.counters["coins"] = coins;
     state.counters["collected"] = benchmark::Counter(collected, benchmark::Counter::kAvgIterations);
 }
 
-// The same points in a packed array, tested against the same box.
-[[gnu::noinline]] int plainPointLoop(const std::vector<gv::Vec2>& points, gv::Vec2 touch) {
-    int hits = 0;
-    for (const gv::Vec2& p : points) hits += goods::touchCollectsCoin(p, touch) ? 1 : 0;
-    return hits;
+// The same points in a packed array, tested against the same box; those hit
+// are taken off and the rest close up in their order, as on the floor.
+[[gnu::noinline]] std::size_t plainPointLoop(std::vector<gv::Vec2>& points, gv::Vec2 touch) {
+    auto kept = points.begin();
+    for (const gv::Vec2& p : points)
+        if (!goods::touchCollectsCoin(p, touch)) *kept++ = p;
+    const auto taken = static_cast<std::size_t>(points.end() - kept);
+    points.erase(kept, points.end());
+    return taken;
 }
 
 void BM_PlainPointLoop(benchmark::State& state) {
@@ -254,11 +320,18 @@ void BM_PlainPointLoop(benchmark::State& state) {
     }
     gv::SpriteBatchNode* batch = nullptr;
     coinQuads(batch);
-    std::vector<gv::Vec2> points;
-    for (const auto& child : batch->children()) points.push_back(child->position());
+    std::vector<gv::Vec2> floorPoints;
+    for (const auto& child : batch->children()) floorPoints.push_back(child->position());
+    floorPoints.resize(std::min(floorPoints.size(), static_cast<std::size_t>(state.range(0))));
     const gv::Vec2 touch(160, 140);
-    for (auto _ : state) benchmark::DoNotOptimize(plainPointLoop(points, touch));
-    state.counters["points"] = static_cast<double>(points.size());
+    std::vector<gv::Vec2> points;
+    for (auto _ : state) {
+        state.PauseTiming();
+        points = floorPoints;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(plainPointLoop(points, touch));
+    }
+    state.counters["points"] = static_cast<double>(floorPoints.size());
 }
 
 // Eight shelves after 30 days away: four sold out, four finished making.
@@ -292,23 +365,40 @@ void BM_CatchUpAfterThirtyDays(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GoodsFloorFrame)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawCoinQuads)->Repetitions(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CollectingTouchMove)->Iterations(30)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainPointLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawFloorFrame)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+constexpr int kFloorSizes[] = {1000, 10000, goods::kCoinCap};
+BENCHMARK(BM_CollectingTouchMove)
+    ->Arg(kFloorSizes[0])
+    ->Arg(kFloorSizes[1])
+    ->Arg(kFloorSizes[2])
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPointLoop)
+    ->Arg(kFloorSizes[0])
+    ->Arg(kFloorSizes[1])
+    ->Arg(kFloorSizes[2])
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUpAfterThirtyDays)->Unit(benchmark::kMicrosecond);
 
 void printFigures(const TimesReporter& times) {
     const auto frame = times.time("BM_GoodsFloorFrame/repeats:5");
-    const auto raw = times.time("BM_RawCoinQuads/repeats:5");
-    const auto touch = times.time("BM_CollectingTouchMove/iterations:30");
-    const auto loop = times.time("BM_PlainPointLoop");
+    const auto raw = times.time("BM_RawFloorFrame/repeats:5");
     const auto catchUp = times.time("BM_CatchUpAfterThirtyDays");
     if (frame && raw && *raw > 0)
-        std::printf("goods floor frame: %.1f us, raw coin quads: %.1f us, ratio %.2f\n", *frame,
-                    *raw, *frame / *raw);
-    if (touch && loop && *loop > 0)
-        std::printf("collecting touch-move: %.1f us, plain point loop: %.1f us, ratio %.2f\n",
-                    *touch, *loop, *touch / *loop);
+        std::printf(
+            "goods floor frame: %.1f us, raw frame of the same calls: %.1f us, ratio %.2f\n",
+            *frame, *raw, *frame / *raw);
+    for (int coins : kFloorSizes) {
+        const std::string n = std::to_string(coins);
+        const auto touch = times.time("BM_CollectingTouchMove/" + n + "/iterations:30");
+        const auto loop = times.time("BM_PlainPointLoop/" + n + "/iterations:300");
+        if (touch && loop && *loop > 0)
+            std::printf(
+                "collecting touch-move over %d coins: %.1f us, plain loop taking them off: %.1f "
+                "us, ratio %.2f\n",
+                coins, *touch, *loop, *touch / *loop);
+    }
     std::printf("heap taken by a coin: %.0f bytes (30000 coins: %.2f MiB)\n",
                 goodsFloor().coinBytes,
                 goodsFloor().coinBytes * goods::kCoinCap / (1024.0 * 1024.0));

@@ -92,8 +92,15 @@ struct RawQuads {
     std::vector<int> indices;
 };
 
+// Corners on whole pixels, as the engine puts them on SDL's software
+// renderer (which cuts fractional edges off an axis-aligned quad).
+float wholePixel(float v) {
+    return static_cast<float>(static_cast<long>(v + (v < 0 ? -0.5f : 0.5f)));
+}
+
 // The same work a caller without a scene graph has to do: place each quad on
-// the frame and submit the lot once.
+// the frame, on whole pixels, and submit the lot once without blending (the
+// picture is opaque).
 [[gnu::noinline]] void drawRawFrame(RawQuads& quads) {
     auto& director = gv::Director::instance();
     SDL_Renderer* sdl = director.renderer()->sdl();
@@ -111,10 +118,12 @@ struct RawQuads {
         const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
         for (int i = 0; i < 4; ++i) {
             gv::Vec2 f = toFrame.apply(corners[i]);
-            quads.vertices.push_back({{f.x, f.y}, {255, 255, 255, 255}, uv[i]});
+            quads.vertices.push_back(
+                {{wholePixel(f.x), wholePixel(f.y)}, {255, 255, 255, 255}, uv[i]});
         }
         for (int i : {0, 1, 2, 2, 1, 3}) quads.indices.push_back(base + i);
     }
+    SDL_SetTextureBlendMode(setup().texture->sdlTexture(), SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(sdl, setup().texture->sdlTexture(), quads.vertices.data(),
                        static_cast<int>(quads.vertices.size()), quads.indices.data(),
                        static_cast<int>(quads.indices.size()));

@@ -314,10 +314,14 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, const Color3B& p
                  std::uint8_t parentOpacity) {
     if (!visible_) return;
     Affine world = parentWorld * nodeToParentTransform();
-    Color4B shown{static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
-                  static_cast<std::uint8_t>(color_.g * parentColor.g / 255),
-                  static_cast<std::uint8_t>(color_.b * parentColor.b / 255),
-                  static_cast<std::uint8_t>(opacity_ * parentOpacity / 255)};
+    // Most parents pass white at full opacity on: nothing to mix then.
+    const bool plainParent = parentColor == Color3B{} && parentOpacity == 255;
+    Color4B shown = plainParent
+                        ? Color4B{color_.r, color_.g, color_.b, opacity_}
+                        : Color4B{static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
+                                  static_cast<std::uint8_t>(color_.g * parentColor.g / 255),
+                                  static_cast<std::uint8_t>(color_.b * parentColor.b / 255),
+                                  static_cast<std::uint8_t>(opacity_ * parentOpacity / 255)};
     Color3B passColor = cascadeColor_ ? Color3B{shown.r, shown.g, shown.b} : Color3B{};
     std::uint8_t passOpacity = cascadeOpacity_ ? shown.a : 255;
     sortChildren();

@@ -21,8 +21,32 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch
 }
 Renderer::~Renderer() = default;
 
+namespace {
+// Half away from zero, as std::round, but inline: it runs for every corner.
+float roundToPixel(float v) {
+    return static_cast<float>(static_cast<long>(v + (v < 0 ? -0.5f : 0.5f)));
+}
+}  // namespace
+
 void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
                         const Color4B& color, bool additive) {
+    Vec2 pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = worldToPixels_.apply(corners[i]);
+    pushQuad(texture, pixels, uv, color, additive);
+}
+
+void Renderer::drawRect(Texture2D* texture, const Affine& nodeToWorld, const Size& size,
+                        const Vec2 uv[4], const Color4B& color, bool additive) {
+    const Affine t = worldToPixels_ * nodeToWorld;
+    const Vec2 origin{t.tx, t.ty};
+    const Vec2 across{t.a * size.width, t.b * size.width};
+    const Vec2 up{t.c * size.height, t.d * size.height};
+    Vec2 pixels[4] = {origin, origin + across, origin + up, origin + across + up};
+    pushQuad(texture, pixels, uv, color, additive);
+}
+
+void Renderer::pushQuad(Texture2D* texture, Vec2 pixels[4], const Vec2 uv[4], const Color4B& color,
+                        bool additive) {
     if (color.a == 0) return;
     SDL_Texture* sdlTexture = texture ? texture->sdlTexture() : nullptr;
     if (texture && !sdlTexture) return;
@@ -32,14 +56,23 @@ void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv
     if (!batch_->vertices.empty() && (sdlTexture != batchTexture_ || blend != batchBlend_)) flush();
     batchTexture_ = sdlTexture;
     batchBlend_ = blend;
-    int base = static_cast<int>(batch_->vertices.size());
-    SDL_Color c{color.r, color.g, color.b, color.a};
+    // Grown once a quad and written in place: this runs for every sprite.
+    std::vector<SDL_Vertex>& vertices = batch_->vertices;
+    std::vector<int>& indices = batch_->indices;
+    const std::size_t first = vertices.size(), firstIndex = indices.size();
+    vertices.resize(first + 4);
+    indices.resize(firstIndex + 6);
+    SDL_Vertex* v = vertices.data() + first;
+    const SDL_Color c{color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) {
-        Vec2 p = worldToPixels_.apply(corners[i]);
-        if (wholePixels_) p = {std::round(p.x), std::round(p.y)};
-        batch_->vertices.push_back({{p.x, p.y}, c, {uv[i].x, uv[i].y}});
+        const Vec2 p =
+            wholePixels_ ? Vec2{roundToPixel(pixels[i].x), roundToPixel(pixels[i].y)} : pixels[i];
+        v[i] = {{p.x, p.y}, c, {uv[i].x, uv[i].y}};
     }
-    for (int i : {0, 1, 2, 2, 1, 3}) batch_->indices.push_back(base + i);
+    const int base = static_cast<int>(first);
+    int* index = indices.data() + firstIndex;
+    index[0] = base, index[1] = base + 1, index[2] = base + 2;
+    index[3] = base + 2, index[4] = base + 1, index[5] = base + 3;
 }
 
 void Renderer::flush() {

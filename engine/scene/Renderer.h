@@ -34,6 +34,11 @@ public:
     // texture draws a plain coloured quad.
     void drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], const Color4B& color,
                   bool additive = false);
+    // The rectangle (0, 0)–size of a node's space, placed by `nodeToWorld`:
+    // the same quad, with both transforms composed once instead of applied
+    // to each corner (sprites draw this way).
+    void drawRect(Texture2D* texture, const Affine& nodeToWorld, const Size& size, const Vec2 uv[4],
+                  const Color4B& color, bool additive = false);
     // Sends out the pending batch.
     void flush();
 
@@ -79,6 +84,9 @@ private:
     std::vector<Rect> clips_;  // target pixels, each inside the one before
     std::vector<DrawCall>* recording_ = nullptr;
     void applyClip();
+    // Queues a quad whose corners are in target pixels already.
+    void pushQuad(Texture2D* texture, Vec2 pixels[4], const Vec2 uv[4], const Color4B& color,
+                  bool additive);
 };
 
 }  // namespace gv

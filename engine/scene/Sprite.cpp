@@ -73,16 +73,13 @@ void Sprite::setDisplayFrameName(const std::string& name) {
 
 void Sprite::draw(Renderer& renderer, const Affine& world, const Color4B& color) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    const Size& s = contentSize_;
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({0, s.height}),
-                       world.apply({s.width, s.height})};
     Size ts = texture_->contentSize();
     float u0 = rect_.minX() / ts.width, u1 = rect_.maxX() / ts.width;
     float v0 = rect_.minY() / ts.height, v1 = rect_.maxY() / ts.height;  // v0 = top
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
     Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
-    renderer.drawQuad(texture_.get(), corners, uv, color, additive_);
+    renderer.drawRect(texture_.get(), world, contentSize_, uv, color, additive_);
 }
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file) {

@@ -6,8 +6,6 @@
 namespace glintvale::goods {
 
 namespace {
-constexpr float kCoinReach = 32;
-constexpr float kCoinHolderY = 100;
 constexpr float kVisitorClearance = 32;
 }  // namespace
 
@@ -18,12 +16,6 @@ CoinDrop coinsFor(int value) {
 
 int storedFloorValue(int floorValue) {
     return std::clamp(floorValue, 0, kCoinCap);
-}
-
-bool touchCollectsCoin(gv::Vec2 coin, gv::Vec2 touch) {
-    const float y = coin.y + kCoinHolderY;
-    return coin.x - kCoinReach < touch.x && touch.x < coin.x + kCoinReach &&
-           y - kCoinReach < touch.y && touch.y < y + kCoinReach;
 }
 
 gv::Vec2 strollTarget(const std::vector<float>& visitorXs, float offY, const Draw& draw) {

@@ -30,7 +30,13 @@ int storedFloorValue(int floorValue);
 // A touch at `touch` (layout units, less the centring offset) picks up the
 // coin at `coin` (in the coin holder, which sits 100 units up) when it lies
 // within 32 units on either axis: the finger's box is drawn around the coin.
-bool touchCollectsCoin(gv::Vec2 coin, gv::Vec2 touch);
+// Inline: a swipe tests every coin on the floor with it.
+inline bool touchCollectsCoin(gv::Vec2 coin, gv::Vec2 touch) {
+    constexpr float kCoinReach = 32, kCoinHolderY = 100;
+    const float y = coin.y + kCoinHolderY;
+    return coin.x - kCoinReach < touch.x && touch.x < coin.x + kCoinReach &&
+           y - kCoinReach < touch.y && touch.y < y + kCoinReach;
+}
 
 // A uniform draw in [0, 1).
 using Draw = std::function<double()>;
