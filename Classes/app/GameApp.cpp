@@ -8,6 +8,7 @@
 #include "app/Idols.h"
 #include "app/Navigation.h"
 #include "app/StoreKeys.h"
+#include "app/TextFormat.h"
 #include "audio/AudioEngine.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -235,6 +236,27 @@ std::string GameApp::LocalizedCountry() const {
 // The host shares and shows texts as they are: the labels' break marks stay here.
 void GameApp::NativeCommandFunction(const std::string& command, const std::string& kind) {
     NativeCodeLauncher::nativeCommand(gv::text::withoutBreakMarks(command).c_str(), kind.c_str());
+    showHostAnswerFunction();
+}
+
+void GameApp::showHostAnswerFunction() {
+    const std::string answer = store().getString(keys::kHostAnswer);
+    if (answer.empty()) return;
+    store().setString(keys::kHostAnswer, "");
+    store().flush();
+    const auto at = answer.find('@');
+    const std::string key = answer.substr(0, at);
+    std::string text = LocalizedString(key, "");
+    if (text.empty()) {
+        gv::logLine("host: the answer \"" + answer + "\" names no text of the strings table");
+        return;
+    }
+    if (at != std::string::npos) text = strReplaceFunction(text, "%s", answer.substr(at + 1));
+    // One press can send two commands the host cannot carry out for the same
+    // reason (the stone shop's check): the player is told once.
+    const auto shown = gv::message_box::shown();
+    if (!shown.empty() && shown.back().text == text) return;
+    gv::message_box::show(text, LocalizedString("host_answer_title", ""));
 }
 
 }  // namespace glintvale

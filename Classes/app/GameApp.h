@@ -47,7 +47,16 @@ public:
     std::string LocalizedCountry() const;
 
     // --- the host -----------------------------------------------------------------
+    // Sends the command, then shows the host's answer if it left one.
     void NativeCommandFunction(const std::string& command, const std::string& kind);
+    // A host that cannot carry out a command the player asked for (no offer
+    // wall on this platform, no browser to open a page) says why by writing
+    // "hostAnswer" into the shared store: a strings key, optionally followed
+    // by "@" and a text for the message's "%s" (where a picture was saved).
+    // This shows it in a message box, once, and clears the key. The game
+    // calls it after every command; a host that learns of a failure later
+    // calls it itself, on the main thread.
+    void showHostAnswerFunction();
 
     // The visible screen that wants pause/resume notice: "index", "goods",
     // "pr" or empty.

@@ -103,6 +103,10 @@ std::string fandq(const std::string& link, const std::string& subject, const std
 
 }  // namespace commands
 
+std::string answers::shareNotOpened(const std::string& savedPicture) {
+    return std::string("host_answer_share_failed@") + savedPicture;
+}
+
 void reloadGameCenterFunction() {
     const auto& store = gv::KeyValueStore::shared();
     using commands::send;

@@ -58,6 +58,16 @@ std::string fandq(const std::string& link, const std::string& subject, const std
 
 }  // namespace commands
 
+// What a host answers when it cannot carry out a command the player asked
+// for: strings keys, written to "hostAnswer" (GameApp::showHostAnswerFunction).
+namespace answers {
+inline constexpr const char* kNoOffers = "host_answer_no_offers";  // no offer wall here
+inline constexpr const char* kNoOfferStones = "host_answer_no_offer_stones";
+inline constexpr const char* kPageNotOpened = "host_answer_page_failed";  // no browser
+// No browser for the share page; the answer carries where the picture went.
+std::string shareNotOpened(const std::string& savedPicture);
+}  // namespace answers
+
 // Achievement ids; n is the idol number (100 the group), or the goods table.
 namespace achievement {
 inline constexpr const char* kViewMoreApp = "viewMoreApp";

@@ -34,9 +34,11 @@ inline constexpr const char* kSeSetting = "seSetting";                      // i
 inline constexpr const char* kNotificationSetting = "notificationSetting";  // int, 1 = off
 inline constexpr const char* kDeleteAd = "deleteAd";                        // int
 inline constexpr const char* kComicStoryAll = "comic_story_all";            // int, host only
-inline constexpr const char* kSelectCharacter = "selectCharacter";          // int, idol
-inline constexpr const char* kNameLast = "nameLast";                        // text
-inline constexpr const char* kNameFirst = "nameFirst";                      // text
+// text, host only: what the host could not do, for the player (GameApp).
+inline constexpr const char* kHostAnswer = "hostAnswer";
+inline constexpr const char* kSelectCharacter = "selectCharacter";  // int, idol
+inline constexpr const char* kNameLast = "nameLast";                // text
+inline constexpr const char* kNameFirst = "nameFirst";              // text
 // int, host only.
 inline std::string comicStory(int idol) {
     return detail::numbered("comic_story_", idol);

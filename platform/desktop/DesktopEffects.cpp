@@ -12,30 +12,40 @@ extern char** environ;
 
 namespace glintvale::desktop {
 
-DesktopEffects::DesktopEffects() : live_(false) {}
+DesktopEffects::DesktopEffects(Answer answer) : live_(false), answer_(std::move(answer)) {}
 
-DesktopEffects::DesktopEffects(std::filesystem::path picturesFolder, std::string iconPath)
+DesktopEffects::DesktopEffects(std::filesystem::path picturesFolder, std::string iconPath,
+                               Answer answer, std::string opener)
     : live_(true),
+      answer_(std::move(answer)),
+      opener_(std::move(opener)),
       pictures_(std::move(picturesFolder)),
       notifier_(std::make_unique<DesktopNotifier>(std::move(iconPath))) {}
 
 DesktopEffects::~DesktopEffects() = default;
 
-void DesktopEffects::open(const std::string& address) {
+void DesktopEffects::answer(const std::string& text) const {
+    if (answer_) answer_(text);
+}
+
+bool DesktopEffects::open(const std::string& address, const std::string& answerIfNotOpened) {
     done_.push_back("open " + address);
-    if (!live_) return;
+    if (!live_) return true;
     // The opener gets the address as its one argument: no shell ever sees it.
-    const char* argv[] = {"xdg-open", address.c_str(), nullptr};
+    const char* argv[] = {opener_.c_str(), address.c_str(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-        gv::logLine("host: could not start xdg-open for " + address);
-        return;
+    if (posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) !=
+        0) {
+        gv::logLine("host: could not start " + opener_ + " for " + address);
+        answer(answerIfNotOpened);
+        return false;
     }
     // Reaped in the background so the game never waits for the browser.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
+    return true;
 }
 
 void DesktopEffects::notify(const std::string& summary, const std::string& body) {
@@ -48,16 +58,18 @@ void DesktopEffects::withdraw(const std::string& body) {
     if (live_) notifier_->withdraw(body);
 }
 
-void DesktopEffects::savePicture(const std::filesystem::path& source, const std::string& name,
-                                 IfPresent ifPresent) {
+std::optional<std::filesystem::path> DesktopEffects::savePicture(
+    const std::filesystem::path& source, const std::string& name, IfPresent ifPresent) {
     done_.push_back("save " + source.string() + " as " + name);
-    if (!live_) return;
+    if (!live_) return std::nullopt;
     auto folder = pictures_ / "Glintvale";
-    if (auto saved = copyPicture(source, folder, name, ifPresent))
+    auto saved = copyPicture(source, folder, name, ifPresent);
+    if (saved)
         gv::logLine("host: picture saved as " + saved->string());
     else
         gv::logLine("host: " + (folder / name).string() +
                     " is already there or cannot be written; kept as it is");
+    return saved;
 }
 
 }  // namespace glintvale::desktop

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HostPaths.h"
+#include "app/HostCommands.h"
 
 namespace glintvale::desktop {
 
@@ -18,22 +21,33 @@ class DesktopNotifier;
 
 class DesktopEffects {
 public:
+    // Tells the player what could not be done: a strings key, for the
+    // game's "hostAnswer" (GameApp::showHostAnswerFunction).
+    using Answer = std::function<void(const std::string& answer)>;
+
     // A headless host's effects: recorded only.
-    DesktopEffects();
+    explicit DesktopEffects(Answer answer = nullptr);
     // A live host's: pictures go to picturesFolder/Glintvale/, notifications
-    // show iconPath.
-    DesktopEffects(std::filesystem::path picturesFolder, std::string iconPath);
+    // show iconPath, pages open with the opener program.
+    DesktopEffects(std::filesystem::path picturesFolder, std::string iconPath, Answer answer,
+                   std::string opener = "xdg-open");
     ~DesktopEffects();
 
     // Hands an address the host built or checked to the system's opener.
-    void open(const std::string& address);
+    // When it cannot be started (no browser on this desktop) the player is
+    // given `answerIfNotOpened` and false comes back.
+    bool open(const std::string& address,
+              const std::string& answerIfNotOpened = answers::kPageNotOpened);
+    // Passes an answer on to the player.
+    void answer(const std::string& text) const;
     // Shows a desktop notification; one per body, a new one replacing it.
     void notify(const std::string& summary, const std::string& body);
     // Takes back the notification shown with that body, if any.
     void withdraw(const std::string& body);
-    // Copies source into the user's pictures, under Glintvale/.
-    void savePicture(const std::filesystem::path& source, const std::string& name,
-                     IfPresent ifPresent);
+    // Copies source into the user's pictures, under Glintvale/; the file it
+    // became, or nothing (headless, or it could not be written).
+    std::optional<std::filesystem::path> savePicture(const std::filesystem::path& source,
+                                                     const std::string& name, IfPresent ifPresent);
 
     // "open ADDRESS", "notify SUMMARY: BODY", "withdraw BODY", "save SOURCE as
     // NAME", in order.
@@ -41,6 +55,8 @@ public:
 
 private:
     bool live_;
+    Answer answer_;
+    std::string opener_;
     std::filesystem::path pictures_;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::vector<std::string> done_;

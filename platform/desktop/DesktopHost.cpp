@@ -23,9 +23,9 @@ std::string timestamp() {
 }
 
 std::unique_ptr<DesktopEffects> makeEffects(const HostSetup& setup) {
-    if (setup.headless) return std::make_unique<DesktopEffects>();
+    if (setup.headless) return std::make_unique<DesktopEffects>(setup.answer);
     return std::make_unique<DesktopEffects>(userPicturesFolder(),
-                                            setup.resourceRoot + "/hd/icon.png");
+                                            setup.resourceRoot + "/hd/icon.png", setup.answer);
 }
 }  // namespace
 
@@ -75,11 +75,14 @@ void DesktopHost::dispatch(const std::string& name, const std::string& fields) {
         services_.showAchievements();
     } else if (name == "getLeaderboard") {
         services_.showLeaderboards();
-    } else if (name == "initAd" || name == "admobAd" || name == "icon1Ad" || name == "cpi2Ad" ||
-               name == "cpi3Ad" || name == "reword1Ad" || name == "checkReword1Point" ||
-               name == "checkPoint" || name == "checkContactPoint" || name == "gaView") {
-        // No advertising or analytics on a desktop, and no offer wall to
-        // credit stones from: the command log is all there is.
+    } else if (name == "cpi2Ad" || name == "cpi3Ad" || name == "reword1Ad") {
+        // No offer wall on a desktop: the player who pressed for one is told.
+        effects_->answer(answers::kNoOffers);
+    } else if (name == "checkReword1Point" || name == "checkPoint" || name == "checkContactPoint") {
+        effects_->answer(answers::kNoOfferStones);
+    } else if (name == "initAd" || name == "admobAd" || name == "icon1Ad" || name == "gaView") {
+        // No advertising or analytics on a desktop: the command log is all
+        // there is.
     } else {
         gv::logLine("host: unknown command: " + name);
     }

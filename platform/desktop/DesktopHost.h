@@ -22,6 +22,9 @@ struct HostSetup {
     std::string resourceRoot;  // the game's resource tree
     bool headless = true;
     TextLookup text;  // texts of the host's pages and notifications
+    // Where the host tells the player what it could not do (the game's
+    // "hostAnswer"); none drops the answers.
+    DesktopEffects::Answer answer;
 };
 
 class DesktopHost {

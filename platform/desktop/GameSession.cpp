@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/HostBridge.h"
+#include "app/StoreKeys.h"
 #include "audio/AudioEngine.h"
 #include "audio/RecordingBackend.h"
 #include "audio/SdlMixerBackend.h"
@@ -36,11 +37,19 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     auto& files = gv::FileUtils::instance();
     files.setResourceRoot(options_.resourceDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
-    host_ = std::make_unique<DesktopHost>(HostSetup{
-        files.writablePath(), options_.resourceDir, options_.headless, [](const std::string& key) {
-            GameApp* app = GameApp::shared();
-            return app ? app->LocalizedString(key, key) : key;
-        }});
+    host_ = std::make_unique<DesktopHost>(
+        HostSetup{files.writablePath(), options_.resourceDir, options_.headless,
+                  [](const std::string& key) {
+                      GameApp* app = GameApp::shared();
+                      return app ? app->LocalizedString(key, key) : key;
+                  },
+                  // Through the shared store, as every host answers; the game shows it
+                  // when the command returns.
+                  [](const std::string& answer) {
+                      auto& store = gv::KeyValueStore::shared();
+                      store.setString(keys::kHostAnswer, answer);
+                      store.flush();
+                  }});
     NativeCodeLauncher::setHostCall([this](const std::string& command, const std::string& kind) {
         host_->handle(command, kind);
     });

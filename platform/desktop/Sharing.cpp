@@ -18,14 +18,21 @@ std::string sharedScreenshotName(std::int64_t seconds) {
     return name;
 }
 
-void Sharing::keepScreenshot(const std::string& picture, std::int64_t now) {
-    if (picture.empty()) return;
+std::optional<std::filesystem::path> Sharing::keepScreenshot(const std::string& picture,
+                                                             std::int64_t now) {
+    if (picture.empty()) return std::nullopt;
     auto file = fileInside(dataFolder_, picture);
     if (!file) {
         gv::logLine("host: not a picture of the game's data folder, not attached: " + picture);
-        return;
+        return std::nullopt;
     }
-    effects_.savePicture(*file, sharedScreenshotName(now), IfPresent::NewName);
+    return effects_.savePicture(*file, sharedScreenshotName(now), IfPresent::NewName);
+}
+
+void Sharing::openPage(const std::string& address,
+                       const std::optional<std::filesystem::path>& kept) {
+    effects_.open(address,
+                  kept ? answers::shareNotOpened(kept->string()) : answers::kPageNotOpened);
 }
 
 void Sharing::twitter(const std::string& fields, std::int64_t now) {
@@ -35,8 +42,7 @@ void Sharing::twitter(const std::string& fields, std::int64_t now) {
         gv::logLine("host: twitter needs a text, a picture, a kind and an empty field: " + fields);
         return;
     }
-    keepScreenshot((*parts)[1], now);
-    effects_.open(twitterShareUrl((*parts)[0]));
+    openPage(twitterShareUrl((*parts)[0]), keepScreenshot((*parts)[1], now));
 }
 
 void Sharing::facebook(const std::string& fields, std::int64_t now) {
@@ -46,12 +52,11 @@ void Sharing::facebook(const std::string& fields, std::int64_t now) {
         gv::logLine("host: facebook needs a text, a picture and a link: " + fields);
         return;
     }
-    keepScreenshot((*parts)[1], now);
-    effects_.open(facebookShareUrl((*parts)[0], (*parts)[2]));
+    openPage(facebookShareUrl((*parts)[0], (*parts)[2]), keepScreenshot((*parts)[1], now));
 }
 
 void Sharing::line(const std::string& fields) {
-    effects_.open(lineShareUrl(fields));
+    openPage(lineShareUrl(fields), std::nullopt);
 }
 
 }  // namespace glintvale::desktop

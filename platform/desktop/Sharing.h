@@ -1,10 +1,12 @@
 // twitter@, facebook@ and line@ on a desktop: the network's web share page
 // opens in the browser with the message, and a screenshot the game attached
 // is copied into the user's pictures, so the player can add it to the post.
+// Without a browser the player is told so, and where the picture is.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "DesktopEffects.h"
@@ -23,7 +25,12 @@ public:
     void line(const std::string& fields);
 
 private:
-    void keepScreenshot(const std::string& picture, std::int64_t now);
+    // The copy in the user's pictures, if one was made.
+    std::optional<std::filesystem::path> keepScreenshot(const std::string& picture,
+                                                        std::int64_t now);
+    // Opens the network's page; without a browser the player is told, and
+    // where the screenshot was kept.
+    void openPage(const std::string& address, const std::optional<std::filesystem::path>& kept);
 
     DesktopEffects& effects_;
     std::filesystem::path dataFolder_;

@@ -14,6 +14,7 @@
 #include "io/KeyValueStore.h"
 #include "scene/Scene.h"
 #include "support/TextFixture.h"
+#include "ui/MessageBox.h"
 
 namespace glintvale {
 namespace {
@@ -182,6 +183,42 @@ TEST_F(HostCommandsTest, ScreenshotIsTheRunningSceneAtFrameSize) {
     EXPECT_GT(left.r, 170);  // JPEG is lossy; clearly red, then clearly black
     EXPECT_LT(left.g, 40);
     EXPECT_LT(right.r, 40);
+}
+
+// A host that cannot carry out a command leaves its answer in the store; the
+// player reads it once, in the device language, with what the host put in.
+TEST_F(HostCommandsTest, AnAnswerTheHostLeavesIsShownOnceAndCleared) {
+    std::string answer;
+    NativeCodeLauncher::setHostCall([&answer](const std::string&, const std::string&) {
+        gv::KeyValueStore::shared().setString(keys::kHostAnswer, answer);
+    });
+    const auto shown = [] { return gv::message_box::shown(); };
+    const auto text = [this](const char* key) { return app_->LocalizedString(key, ""); };
+
+    app_->NativeCommandFunction(commands::gaView("stoneshop"), commands::kKind);
+    EXPECT_TRUE(shown().empty());
+
+    answer = answers::kNoOfferStones;
+    app_->NativeCommandFunction(commands::checkReword1Point(), commands::kKind);
+    app_->NativeCommandFunction(commands::checkPoint(), commands::kKind);  // the same again
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, text("host_answer_no_offer_stones"));
+    EXPECT_EQ(shown()[0].title, text("host_answer_title"));
+    EXPECT_EQ(store().getString(keys::kHostAnswer), "");
+    gv::message_box::dismissAll();
+
+    answer = answers::shareNotOpened("/home/p/Pictures/Glintvale/glintvale-20260110-120000.jpg");
+    app_->NativeCommandFunction(commands::line("Hi"), commands::kKind);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_NE(shown()[0].text.find("/home/p/Pictures/Glintvale/glintvale-20260110-120000.jpg"),
+              std::string::npos);
+    EXPECT_EQ(shown()[0].text.find("%s"), std::string::npos);
+    gv::message_box::dismissAll();
+
+    answer = "no_such_text";
+    app_->NativeCommandFunction(commands::line("Hi"), commands::kKind);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(logged("host: the answer \"no_such_text\" names no text"));
 }
 
 TEST_F(HostCommandsTest, NoScreenshotWithoutAScene) {

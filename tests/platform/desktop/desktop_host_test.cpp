@@ -32,7 +32,8 @@ protected:
         dir_.write("Resources/hd/download/sns/sns_1.png", "icon");
         dir_.write("data/screenshot.jpg", "shot");
         host_ = std::make_unique<DesktopHost>(
-            HostSetup{data().string(), dir_.path() + "Resources", true, testing::gameTexts("en")});
+            HostSetup{data().string(), dir_.path() + "Resources", true, testing::gameTexts("en"),
+                      [this](const std::string& answer) { answers_.push_back(answer); }});
     }
     void TearDown() override {
         host_.reset();
@@ -44,6 +45,7 @@ protected:
 
     gv::testing::TempDir dir_;
     std::unique_ptr<DesktopHost> host_;
+    std::vector<std::string> answers_;  // what the player was told
 };
 
 TEST_F(HostTest, LogsEveryCommandWithItsTimeAndKeepsThem) {
@@ -159,6 +161,61 @@ TEST_F(HostTest, CreditingCommandsWriteNothing) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"host-commands.log", "screenshot.jpg"}));
     EXPECT_TRUE(done().empty());
+}
+
+// There is no offer wall on a desktop: a command a player's button sends for
+// one is answered with why; the commands nobody presses for are not.
+TEST_F(HostTest, OfferCommandsAreAnsweredWithWhyTheyCannotWorkHere) {
+    const struct {
+        const char* command;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"cpi2Ad", {"host_answer_no_offers"}},
+        {"cpi3Ad", {"host_answer_no_offers"}},
+        {"reword1Ad", {"host_answer_no_offers"}},
+        {"checkReword1Point", {"host_answer_no_offer_stones"}},
+        {"checkPoint", {"host_answer_no_offer_stones"}},
+        {"checkContactPoint", {"host_answer_no_offer_stones"}},
+        {"initAd", {}},
+        {"admobAd@1", {}},
+        {"icon1Ad@0", {}},
+        {"gaView@stoneshop", {}},
+        {"url@https://glintvale.example/games", {}},  // headless: opened, as far as it knows
+    };
+    for (const auto& c : cases) {
+        answers_.clear();
+        host_->handle(c.command, "command");
+        EXPECT_EQ(answers_, c.answers) << c.command;
+    }
+}
+
+// A desktop whose browser cannot be started: the page, or the share with the
+// place its picture was kept.
+class NoBrowserTest : public HostTest {
+protected:
+    NoBrowserTest()
+        : effects_(
+              dir_.path() + "Pictures", "icon.png",
+              [this](const std::string& answer) { answers_.push_back(answer); },
+              dir_.path() + "no-such-opener") {}
+    DesktopEffects effects_;
+};
+
+TEST_F(NoBrowserTest, APageOrAShareThatCannotOpenSaysSoAndWhereThePictureIs) {
+    EXPECT_FALSE(effects_.open("https://glintvale.example/"));
+    EXPECT_EQ(answers_, (std::vector<std::string>{"host_answer_page_failed"}));
+
+    Sharing sharing(effects_, data());
+    answers_.clear();
+    sharing.twitter("Hi@" + (data() / "screenshot.jpg").string() + "@PHOTO@", 1768046400);
+    const fs::path kept =
+        fs::path(dir_.path()) / "Pictures/Glintvale" / sharedScreenshotName(1768046400);
+    EXPECT_TRUE(fs::is_regular_file(kept));
+    EXPECT_EQ(answers_, (std::vector<std::string>{"host_answer_share_failed@" + kept.string()}));
+
+    answers_.clear();
+    sharing.line("Hi");  // nothing to keep
+    EXPECT_EQ(answers_, (std::vector<std::string>{"host_answer_page_failed"}));
 }
 
 TEST_F(HostTest, AnUnknownCommandGetsALogLineAndNothingElse) {
