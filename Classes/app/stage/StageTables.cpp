@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/Idols.h"
+#include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "app/stage/Audience.h"
 #include "app/stage/LiveSections.h"
@@ -90,15 +91,17 @@ LineUp readLineUp(const gv::KeyValueStore& store, int idol, const std::string& l
         lineUp.costumes.push_back(costumeOf(idol));
         lineUp.charm = lineUp.costumes.back().charm;
     }
-    lineUp.shownLevel = store.getInt(keys::characterLevel(idol)) + 1;
+    // Stored zero-based; a store at the largest int shows no less.
+    lineUp.shownLevel = progress::addSaturated(store.getInt(keys::characterLevel(idol)), 1);
     return lineUp;
 }
 
 int audienceSize(const LineUp& lineUp, bool promotionCharmCounts) {
     const StageEntry& s = lineUp.stage;
     const int promotion = promotionCharmCounts ? s.twitterCharm : 0;
-    return visitorCount(s.minVisitor, s.maxVisitor, s.maxCharm,
-                        lineUp.charm + lineUp.shownLevel + promotion);
+    return visitorCount(
+        s.minVisitor, s.maxVisitor, s.maxCharm,
+        progress::addSaturated(lineUp.charm, progress::addSaturated(lineUp.shownLevel, promotion)));
 }
 
 int groupCharm(const std::array<int, idols::kCount>& charms) {
