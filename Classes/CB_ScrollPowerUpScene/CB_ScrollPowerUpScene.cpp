@@ -49,10 +49,12 @@ void CB_ScrollPowerUpScene::fillRow(MyTableViewCell& cell, int row) {
     const shop::PowerUp& powerUp = powerUps_.at(static_cast<std::size_t>(row));
     const shop::PriceLine price = shop::priceLine(powerUp.price);
     cell.setTextString(powerUp.name);
+    cell.setDescriptionString(powerUp.description);
     cell.setDetailString(localized("popup_using"));
     cell.setDetail1String(price.text);
     cell.setDetail2String(powerUp.timed() ? getTimeStrFunction(*powerUp.time) : "");
-    cell.setImagePath("", list::pictureMode(row));
+    // The icon is drawn on clear ground: it sits on the row's own colour.
+    cell.setImagePath(powerUp.picture, list::kNoUnderlay);
     cell.setLineImagePath(priceFrame(powerUp, price.inStones));
     cell.setIconImagePath(kCaptionButton);
     const bool held = shop::heldValue(gv::KeyValueStore::shared(), powerUp, now()) != 0;

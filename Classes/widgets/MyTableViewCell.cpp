@@ -13,6 +13,8 @@ constexpr const char* kNumberFont = "ccbResources/aquarius_num_small_100.fnt";
 constexpr float kNumberScale = 0.4f;
 constexpr gv::Color3B kTitleColour{77, 77, 77};
 constexpr gv::Color3B kNumberColour{66, 33, 11};
+constexpr gv::Color3B kDescriptionColour{122, 106, 114};
+constexpr float kDescriptionGap = 2;
 constexpr gv::Color3B kHighlight{255, 255, 0};
 constexpr gv::Color4B kUnderlayLight{255, 255, 255, 255};
 constexpr gv::Color4B kUnderlayGrey{242, 242, 242, 255};
@@ -51,6 +53,9 @@ bool MyTableViewCell::init() {
     if (!gv::TableViewCell::init()) return false;
     textLabel_ = gv::LabelTTF::create("", "Helvetica", 11, gv::Size(), gv::TextHAlignment::Left);
     textLabel_->setColor(kTitleColour);
+    descriptionLabel_ =
+        gv::LabelTTF::create("", "Helvetica", 9, gv::Size(), gv::TextHAlignment::Left);
+    descriptionLabel_->setColor(kDescriptionColour);
     infoTextLabel_ = numberLabel();
     detailLabel_ = gv::LabelTTF::create("", "Helvetica", 11);
     detail1Label_ = numberLabel();
@@ -71,9 +76,9 @@ bool MyTableViewCell::init() {
     // Later children draw over earlier ones.
     for (gv::Node* part : std::initializer_list<gv::Node*>{
              bgLayer_.get(), iconSlot_.get(), imageSprite_.get(), lineSprite_.get(),
-             infoSprite_.get(), textLabel_.get(), infoTextLabel_.get(), detailLabel_.get(),
-             detail1Label_.get(), detail2Label_.get(), detail3Label_.get(), detail1SubLabel_.get(),
-             detail2SubLabel_.get(), detail3SubLabel_.get()})
+             infoSprite_.get(), textLabel_.get(), descriptionLabel_.get(), infoTextLabel_.get(),
+             detailLabel_.get(), detail1Label_.get(), detail2Label_.get(), detail3Label_.get(),
+             detail1SubLabel_.get(), detail2SubLabel_.get(), detail3SubLabel_.get()})
         addChild(part);
     needsLayout();
     return true;
@@ -103,6 +108,15 @@ void MyTableViewCell::needsLayout() {
     bgLayer_->setContentSize(f.background);
     place(*imageSprite_, f.picture);
     place(*textLabel_, f.text);
+    if (!descriptionLabel_->string().empty()) {
+        descriptionLabel_->setDimensions({f.textWidth, 0});
+        const float title = textLabel_->contentSize().height;
+        const float below = descriptionLabel_->contentSize().height;
+        const float block = title + kDescriptionGap + below;
+        textLabel_->setPosition(f.text.position.x, (h + block) * 0.5f - title);
+        descriptionLabel_->setAnchorPoint({0, 0});
+        descriptionLabel_->setPosition(f.text.position.x, (h - block) * 0.5f);
+    }
     place(*detailLabel_, f.detail);
     place(*icon9Sprite_, f.icon);
     icon9Sprite_->setPreferredSize(f.iconSize);
@@ -128,6 +142,11 @@ void MyTableViewCell::setText(gv::Label& label, gv::Node& part, const std::strin
 
 void MyTableViewCell::setTextString(const std::string& text) {
     textLabel_->setString(text);
+    needsLayout();
+}
+void MyTableViewCell::setDescriptionString(const std::string& text) {
+    descriptionLabel_->setString(text);
+    descriptionLabel_->setVisible(!text.empty());
     needsLayout();
 }
 void MyTableViewCell::setInfoTextString(const std::string& text) {

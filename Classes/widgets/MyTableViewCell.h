@@ -35,6 +35,10 @@ public:
     void needsLayout();
 
     void setTextString(const std::string& text);
+    // A smaller line under the title (power-ups say what they do); the title
+    // and it are centred together. Empty: the title alone, as every other
+    // list shows it.
+    void setDescriptionString(const std::string& text);
     void setInfoTextString(const std::string& text);
     // The caption on the button picture; empty hides both.
     void setDetailString(const std::string& text);
@@ -46,6 +50,7 @@ public:
     void setDetail2SubString(const std::string& text);
     void setDetail3SubString(const std::string& text);
     const std::string& getTextString() const { return textLabel_->string(); }
+    const std::string& getDescriptionString() const { return descriptionLabel_->string(); }
     const std::string& getInfoTextString() const { return infoTextLabel_->string(); }
     const std::string& getDetailString() const { return detailLabel_->string(); }
     const std::string& getDetail1String() const { return detail1Label_->string(); }
@@ -84,6 +89,7 @@ public:
     void visibleIcon9Function(bool visible);
 
     gv::LabelTTF* getTextLabel() const { return textLabel_.get(); }
+    gv::LabelTTF* getDescriptionLabel() const { return descriptionLabel_.get(); }
     gv::LabelBMFont* getInfoTextLabel() const { return infoTextLabel_.get(); }
     gv::LabelTTF* getDetailLabel() const { return detailLabel_.get(); }
     gv::LabelBMFont* getDetail1Label() const { return detail1Label_.get(); }
@@ -106,7 +112,7 @@ private:
     void setUnderlay(int mode);
     void setText(gv::Label& label, gv::Node& part, const std::string& text);
 
-    gv::RefPtr<gv::LabelTTF> textLabel_;
+    gv::RefPtr<gv::LabelTTF> textLabel_, descriptionLabel_;
     gv::RefPtr<gv::LabelBMFont> infoTextLabel_;
     gv::RefPtr<gv::LabelTTF> detailLabel_;
     gv::RefPtr<gv::LabelBMFont> detail1Label_, detail2Label_, detail3Label_;

@@ -315,6 +315,7 @@ LONGEST_RUN = 30 * 24 * 3600
 
 
 def check_power_ups(ctx, lines, entries):
+    pictures_check("power-up", "shop/shop_powerup_icon_%s.png")(ctx, lines, entries)
     for key, e in entries.items():
         if key not in POWER_UP_IDS:
             ctx.fault(lines.line(key), f"power-up {key} does nothing: the game's power-ups are "
@@ -351,7 +352,9 @@ def check_icons(ctx, lines, entries):
 
 SHOP_ITEM = {"name": TEXTS, "description": TEXTS, "coin": COUNT, "stone": COUNT}
 # `time`: the seconds it runs, 0 for one that lasts.
-POWER_UPS = ItemTable("power-up", {**SHOP_ITEM, "time": COUNT}, check_power_ups)
+# `file`: its icon, shop/shop_powerup_icon_<file>.png (a power-up may have none).
+POWER_UPS = ItemTable("power-up", {**SHOP_ITEM, "time": COUNT, "file": OPTIONAL_NAME},
+                      check_power_ups)
 # Every wallpaper is in both lists, for coins and for stones, each with its picture. Its
 # keys are written as texts sort ("1", "10", "11", "12", "2" …), as the table was first laid
 # out by hand; the game orders the rows by number either way.

@@ -24,6 +24,10 @@ std::string EntryReader::text(const char* name) const {
     return value ? value->asString() : std::string();
 }
 
+std::string EntryReader::optionalText(const char* name) const {
+    return entry_[name].asString();
+}
+
 std::string EntryReader::localised(const char* name, const std::string& language) const {
     const gv::Value* value = field(name);
     if (!value) return {};

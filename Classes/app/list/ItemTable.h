@@ -52,6 +52,8 @@ public:
     // The field, or null (logged) when the entry has none.
     const gv::Value* field(const char* name) const;
     std::string text(const char* name) const;
+    // The field's text; empty, and nothing logged, when the entry has none.
+    std::string optionalText(const char* name) const;
     // A dictionary of texts by language code, in `language`.
     std::string localised(const char* name, const std::string& language) const;
     // A whole number of 0 or more, written as an integer or as the text of

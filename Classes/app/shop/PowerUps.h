@@ -40,6 +40,7 @@ struct PowerUp {
     // Seconds it runs, 0 for a permanent item; nothing when the table does
     // not say (then it is not for sale).
     std::optional<int> time;
+    std::string picture;  // the row's icon; empty when it has none or it is missing
 
     bool forSale() const { return price.known() && time.has_value(); }
     bool timed() const { return time.value_or(0) != 0; }

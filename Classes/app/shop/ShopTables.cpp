@@ -41,22 +41,24 @@ std::string pictureOf(const char* form, const std::string& file) {
 }
 
 std::vector<PowerUp> readPowerUps(const gv::Value& table, const std::string& language,
-                                  const std::string& tableName) {
-    return readTable<PowerUp>(table, tableName,
-                              [&](const std::string& key, const EntryReader& read) {
-                                  PowerUp powerUp{key,
-                                                  read.localised("name", language),
-                                                  read.localised("description", language),
-                                                  {read.number("coin"), read.number("stone")},
-                                                  read.number("time")};
-                                  if (powerUp.time && *powerUp.time > kLongestRun) {
-                                      read.problem("\"time\" " + std::to_string(*powerUp.time) +
-                                                   " is longer than any power-up runs (" +
-                                                   std::to_string(kLongestRun) + ")");
-                                      powerUp.time.reset();
-                                  }
-                                  return powerUp;
-                              });
+                                  const std::string& tableName, const list::FileExists& exists) {
+    return readTable<PowerUp>(
+        table, tableName, [&](const std::string& key, const EntryReader& read) {
+            PowerUp powerUp{
+                key,
+                read.localised("name", language),
+                read.localised("description", language),
+                {read.number("coin"), read.number("stone")},
+                read.number("time"),
+                pictureOfItem(read, kPowerUpPicture, read.optionalText("file"), exists)};
+            if (powerUp.time && *powerUp.time > kLongestRun) {
+                read.problem("\"time\" " + std::to_string(*powerUp.time) +
+                             " is longer than any power-up runs (" + std::to_string(kLongestRun) +
+                             ")");
+                powerUp.time.reset();
+            }
+            return powerUp;
+        });
 }
 
 std::vector<ShopItem> readShopItems(const gv::Value& table, const std::string& language,

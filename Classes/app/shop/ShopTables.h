@@ -27,6 +27,7 @@ inline constexpr const char* kPaidWallpaperPicture = "scroll_wallpaper_thumb_%s.
 inline constexpr const char* kIconPicture = "thumbnail/icon/%s.png";
 inline constexpr const char* kSavedIconPicture = "download/sns/sns_%s.png";
 inline constexpr const char* kCoinPackPicture = "scroll_coin_thumb_%s.png";
+inline constexpr const char* kPowerUpPicture = "shop/shop_powerup_icon_%s.png";
 // The form with the file put in for its "%s".
 std::string pictureOf(const char* form, const std::string& file);
 
@@ -47,9 +48,11 @@ struct ShopItem {
     bool iconForSale() const { return forSale() && level.has_value() && idol != 0; }
 };
 
-// tableName names the file in the log; rows in numeric key order.
+// tableName names the file in the log; rows in numeric key order. A
+// power-up's "file" names its icon (kPowerUpPicture); it may have none.
 std::vector<PowerUp> readPowerUps(const gv::Value& table, const std::string& language,
-                                  const std::string& tableName);
+                                  const std::string& tableName,
+                                  const list::FileExists& exists = list::resourceExists);
 // Wallpapers and coin packs, with the picture of the list that shows them
 // (kWallpaperPicture, kPaidWallpaperPicture or kCoinPackPicture). A coin
 // pack's "stone" is what it costs, its "coin" what it gives.

@@ -125,7 +125,8 @@ protected:
               "index_chara_body/common/1.png", "thumbnail/goods/2/1.png", "thumbnail/goods/2/2.png",
               "thumbnail/wallpaper/1_1.png", "scroll_wallpaper_thumb_1_1.png",
               "thumbnail/icon/1_1.png", "download/sns/sns_1_1.png", "scroll_coin_thumb_1.png",
-              "thumbnail/wallpaper/1_3.png", "thumbnail/icon/1_3.png"})
+              "thumbnail/wallpaper/1_3.png", "thumbnail/icon/1_3.png",
+              "shop/shop_powerup_icon_1.png"})
             dir_.write("res/hd/" + std::string(file), "");
         dir_.write("res/hd/index_chara_body/character_1/body_1.sam",
                    R"({"sections": {"wave": {}, "jump": {}}})");
@@ -243,8 +244,8 @@ TEST_F(TableCompilerTest, GoodsAndTheirMissionsKeepTheFieldsTheShopReads) {
 }
 
 TEST_F(TableCompilerTest, ShopTablesKeepTheFieldsTheShopsRead) {
-    dir_.write("tables/shop_powerup.toml",
-               shopItem("2", "", 0, 3, "time = 10800\n") + shopItem("1", "", 800, 0, "time = 0\n"));
+    dir_.write("tables/shop_powerup.toml", shopItem("2", "", 0, 3, "time = 10800\n") +
+                                               shopItem("1", "1", 800, 0, "time = 0\n"));
     ASSERT_EQ(compile("shop_powerup.toml"), 0) << errors();
     const Value powerUps = output("shop_powerup");
     ASSERT_EQ(powerUps.asMap().size(), 2u);
@@ -253,7 +254,10 @@ TEST_F(TableCompilerTest, ShopTablesKeepTheFieldsTheShopsRead) {
     EXPECT_EQ(powerUps["1"]["time"], Value("0"));
     EXPECT_EQ(powerUps["1"]["coin"], Value("800"));
     EXPECT_EQ(powerUps["1"]["description"]["ja"].asString(), "きれい。");
-    EXPECT_EQ(powerUps["1"].asMap().size(), 5u);
+    // The icon's name; a power-up without one has an empty name.
+    EXPECT_EQ(powerUps["1"]["file"], Value("1"));
+    EXPECT_EQ(powerUps["2"]["file"], Value(""));
+    EXPECT_EQ(powerUps["1"].asMap().size(), 6u);
 
     dir_.write("tables/shop_sns.toml",
                shopItem("101", "1_1", 1000, 0, "level = 3\ncharacter = 100\n"));
@@ -379,6 +383,8 @@ TEST_F(TableCompilerTest, AFaultNamesItsFileAndLineAndNothingIsWritten) {
          "tables/shop_sns.toml:1: icon 101 has no 'level'"},
         {"coin.toml", shopItem("1", "1", 1000, 1) + shopItem("2", "2", 5500, 5),
          "tables/coin.toml:14: no scroll_coin_thumb_2.png (coin pack 2's picture)"},
+        {"shop_powerup.toml", shopItem("1", "7", 800, 0, "time = 3600\n"),
+         "tables/shop_powerup.toml:6: no shop/shop_powerup_icon_7.png (power-up 1's picture)"},
         {"coin.toml",
          shopItem("1", "1", 1000, 1)
              .replace(shopItem("1", "1", 1000, 1).find("stone"), 9, "stone = five"),

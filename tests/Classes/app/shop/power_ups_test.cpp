@@ -15,7 +15,7 @@ namespace {
 constexpr int kNow = 1'800'000'000;
 
 PowerUp powerUp(const char* id, Price price, std::optional<int> time) {
-    return {id, "name", "description", price, time};
+    return {id, "name", "description", price, time, ""};
 }
 
 class PowerUpsTest : public ::testing::Test {

@@ -29,10 +29,10 @@ protected:
         ListFixture::TearDown();
     }
     static std::string powerUp(int id, const std::string& coin, const std::string& stone,
-                               const std::string& time) {
+                               const std::string& time, const std::string& more = "") {
         return "<key>" + std::to_string(id) + "</key><dict>" +
                names("Boost " + std::to_string(id), "ブースト", "About it") + field("coin", coin) +
-               field("stone", stone) + field("time", time) + "</dict>\n";
+               field("stone", stone) + field("time", time) + more + "</dict>\n";
     }
     static std::string item(int id, int coin, int stone, const std::string& file,
                             const std::string& more = "") {
@@ -62,6 +62,34 @@ protected:
         frames();
     }
 };
+
+TEST_F(ShopListsTest, APowerUpRowShowsItsIconAndWhatItDoes) {
+    writePlist("plist/shop_powerup.plist",
+               powerUp(1, "800", "0", "3600", field("file", "1")) + powerUp(2, "0", "3", "10800"));
+    auto* list = show<CB_ScrollPowerUpScene>("CB_ScrollPowerUpScene");
+    MyTableViewCell* withIcon = list->cellAtRow(0);
+    ASSERT_NE(withIcon, nullptr);
+    EXPECT_EQ(withIcon->getImageSprite()->texture(), picture("shop/shop_powerup_icon_1.png"));
+    EXPECT_TRUE(withIcon->getImageSprite()->isVisible());
+    EXPECT_EQ(withIcon->getDescriptionString(), "About it");
+    EXPECT_TRUE(withIcon->getDescriptionLabel()->isVisible());
+    // The name above its description, the two centred on the row.
+    const float nameBottom = withIcon->getTextLabel()->position().y;
+    const float descriptionTop = withIcon->getDescriptionLabel()->position().y +
+                                 withIcon->getDescriptionLabel()->contentSize().height;
+    EXPECT_GT(nameBottom, descriptionTop);
+    EXPECT_NEAR(withIcon->getDescriptionLabel()->position().y +
+                    (withIcon->getTextLabel()->position().y +
+                     withIcon->getTextLabel()->contentSize().height -
+                     withIcon->getDescriptionLabel()->position().y) /
+                        2,
+                35, 0.5);
+    // One without a file has no picture and keeps its description.
+    MyTableViewCell* bare = list->cellAtRow(1);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_FALSE(bare->getImageSprite()->isVisible());
+    EXPECT_EQ(bare->getDescriptionString(), "About it");
+}
 
 TEST_F(ShopListsTest, PowerUpRowsShowTheirPriceAndDurationOrThatTheyRun) {
     writePlist("plist/shop_powerup.plist",
