@@ -9,9 +9,13 @@
 
 namespace gv {
 
+// The arrays keep their size from frame to frame; `quads` says how much of
+// them the pending batch uses, so a frame writes each vertex once and no
+// index at all.
 struct Renderer::Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::size_t quads = 0;
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch>()) {
@@ -53,30 +57,36 @@ void Renderer::pushQuad(Texture2D* texture, Vec2 pixels[4], const Vec2 uv[4], co
     const Blend blend = additive                                           ? Blend::Additive
                         : texture && texture->isOpaque() && color.a == 255 ? Blend::None
                                                                            : Blend::Alpha;
-    if (!batch_->vertices.empty() && (sdlTexture != batchTexture_ || blend != batchBlend_)) flush();
+    if (batch_->quads > 0 && (sdlTexture != batchTexture_ || blend != batchBlend_)) flush();
     batchTexture_ = sdlTexture;
     batchBlend_ = blend;
-    // Grown once a quad and written in place: this runs for every sprite.
-    std::vector<SDL_Vertex>& vertices = batch_->vertices;
-    std::vector<int>& indices = batch_->indices;
-    const std::size_t first = vertices.size(), firstIndex = indices.size();
-    vertices.resize(first + 4);
-    indices.resize(firstIndex + 6);
-    SDL_Vertex* v = vertices.data() + first;
+    // Written in place into arrays that only ever grow: this runs for every sprite.
+    Batch& batch = *batch_;
+    if (batch.vertices.size() < (batch.quads + 1) * 4) {
+        // Quad k is always the vertices 4k … 4k + 3 as two triangles, so the
+        // indices are written as the arrays grow, not with every quad.
+        batch.vertices.resize(std::max<std::size_t>(64, batch.vertices.size() * 2));
+        const std::size_t quads = batch.vertices.size() / 4;
+        batch.indices.reserve(quads * 6);
+        for (std::size_t k = batch.indices.size() / 6; k < quads; ++k) {
+            const int base = static_cast<int>(k * 4);
+            for (int i : {0, 1, 2, 2, 1, 3}) batch.indices.push_back(base + i);
+        }
+    }
+    SDL_Vertex* v = batch.vertices.data() + batch.quads * 4;
     const SDL_Color c{color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p =
             wholePixels_ ? Vec2{roundToPixel(pixels[i].x), roundToPixel(pixels[i].y)} : pixels[i];
         v[i] = {{p.x, p.y}, c, {uv[i].x, uv[i].y}};
     }
-    const int base = static_cast<int>(first);
-    int* index = indices.data() + firstIndex;
-    index[0] = base, index[1] = base + 1, index[2] = base + 2;
-    index[3] = base + 2, index[4] = base + 1, index[5] = base + 3;
+    ++batch.quads;
 }
 
 void Renderer::flush() {
-    if (batch_->vertices.empty()) return;
+    if (batch_->quads == 0) return;
+    const int vertexCount = static_cast<int>(batch_->quads * 4);
+    const int indexCount = static_cast<int>(batch_->quads * 6);
     const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD
                                : batchBlend_ == Blend::None   ? SDL_BLENDMODE_NONE
                                                               : SDL_BLENDMODE_BLEND;
@@ -84,21 +94,25 @@ void Renderer::flush() {
         SDL_SetTextureBlendMode(batchTexture_, mode);
     else
         SDL_SetRenderDrawBlendMode(sdl_, mode);
-    SDL_RenderGeometry(sdl_, batchTexture_, batch_->vertices.data(),
-                       static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
-                       static_cast<int>(batch_->indices.size()));
+    SDL_RenderGeometry(sdl_, batchTexture_, batch_->vertices.data(), vertexCount,
+                       batch_->indices.data(), indexCount);
     ++drawCalls_;
     if (recording_) {
-        DrawCall call{batchTexture_, batchBlend_, std::nullopt, {}, batch_->indices};
+        DrawCall call{batchTexture_,
+                      batchBlend_,
+                      std::nullopt,
+                      {},
+                      {batch_->indices.begin(), batch_->indices.begin() + indexCount}};
         if (!clips_.empty()) call.clip = clips_.back();
-        for (const SDL_Vertex& v : batch_->vertices)
+        for (int i = 0; i < vertexCount; ++i) {
+            const SDL_Vertex& v = batch_->vertices[static_cast<std::size_t>(i)];
             call.vertices.push_back({{v.position.x, v.position.y},
                                      {v.color.r, v.color.g, v.color.b, v.color.a},
                                      {v.tex_coord.x, v.tex_coord.y}});
+        }
         recording_->push_back(std::move(call));
     }
-    batch_->vertices.clear();
-    batch_->indices.clear();
+    batch_->quads = 0;
 }
 
 void Renderer::pushClipRect(const Rect& world) {
