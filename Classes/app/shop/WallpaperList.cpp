@@ -44,6 +44,20 @@ void WallpaperList::showPanelPrice(const shop::ShopItem& wallpaper) {
     if (kind().bothPrices) {
         if (sub1Text_) sub1Text_->setString(number(wallpaper.price.stone));
         if (sub2Text_) sub2Text_->setString(number(wallpaper.price.coin));
+        // As in the row: both lines where the wallpaper has both prices,
+        // else only the line of the one it has, between the two places.
+        const bool both =
+            !wallpaper.price.known() || (*wallpaper.price.stone > 0 && *wallpaper.price.coin > 0);
+        const bool inStones = shop::priceLine(wallpaper.price).inStones;
+        if (!priceLinesRead_ && sub1Text_ && sub2Text_) {
+            priceLineY_ = {sub1Text_->position().y, sub2Text_->position().y};
+            priceLinesRead_ = true;
+        }
+        const float middle = (priceLineY_[0] + priceLineY_[1]) * 0.5f;
+        showPriceLine(sub1Text_.get(), "stoneIcon", both || inStones,
+                      both ? priceLineY_[0] : middle);
+        showPriceLine(sub2Text_.get(), "coinIcon", both || !inStones,
+                      both ? priceLineY_[1] : middle);
         return;
     }
     // The price the row shows, with its currency.
@@ -51,6 +65,15 @@ void WallpaperList::showPanelPrice(const shop::ShopItem& wallpaper) {
     if (subNum1Text_) subNum1Text_->setString(price.text);
     if (popupIcon1_) popupIcon1_->setVisible(price.inStones);
     if (popupIcon2_) popupIcon2_->setVisible(!price.inStones);
+}
+
+void WallpaperList::showPriceLine(gv::Node* price, const char* icon, bool shown, float y) {
+    gv::Node* picture = popupNode_ ? popupNode_->getChildByName(icon) : nullptr;
+    for (gv::Node* part : {price, picture}) {
+        if (!part) continue;
+        part->setVisible(shown);
+        part->setPosition(part->position().x, y);
+    }
 }
 
 void WallpaperList::rowTapped(MyTableViewCell&, int row) {

@@ -3,6 +3,7 @@
 // wallpaper bought in either is owned in both.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "app/shop/ShopList.h"
@@ -35,8 +36,14 @@ protected:
 
 private:
     void showPanelPrice(const shop::ShopItem& wallpaper);
+    // One price line of the premium panel, its number and its currency icon,
+    // at height y.
+    void showPriceLine(gv::Node* price, const char* icon, bool shown, float y);
 
     std::vector<shop::ShopItem> wallpapers_;
+    // Where the layout puts the premium panel's stone and coin lines.
+    std::array<float, 2> priceLineY_{};
+    bool priceLinesRead_ = false;
 };
 
 }  // namespace glintvale

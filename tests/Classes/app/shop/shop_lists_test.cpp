@@ -280,6 +280,27 @@ TEST_F(ShopListsTest, APremiumRowShowsOnlyThePricesTheWallpaperHas) {
         EXPECT_EQ(cell->getDetail2String(), c.second);
         EXPECT_EQ(lineOf(*cell), picture(c.frame));
     }
+    // The panel shows the same prices, each with its currency icon.
+    struct Panel {
+        int row;
+        bool stones, coins;
+    } panels[] = {{0, false, true}, {1, true, false}, {2, true, true}};
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.row);
+        openRow(*list, p.row);
+        EXPECT_EQ(find(list, "sub1Text")->isVisible(), p.stones);
+        EXPECT_EQ(find(list, "stoneIcon")->isVisible(), p.stones);
+        EXPECT_EQ(find(list, "sub2Text")->isVisible(), p.coins);
+        EXPECT_EQ(find(list, "coinIcon")->isVisible(), p.coins);
+        // A line alone sits midway between the layout's two (14 and -12).
+        if (p.stones) {
+            EXPECT_FLOAT_EQ(find(list, "sub1Text")->position().y, p.coins ? 14 : 1);
+        }
+        if (p.coins) {
+            EXPECT_FLOAT_EQ(find(list, "sub2Text")->position().y, p.stones ? -12 : 1);
+        }
+        press(list, find(list, "btnOk")->isVisible() ? "btnOk" : "btnNo");
+    }
 }
 
 TEST_F(ShopListsTest, ACoinPackPictureSitsOnItsRowsOwnColour) {
