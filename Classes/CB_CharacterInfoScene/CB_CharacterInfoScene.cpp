@@ -1,6 +1,7 @@
 #include "CB_CharacterInfoScene/CB_CharacterInfoScene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "CB_CharacterInfoScene/CharacterProfile.h"
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
@@ -256,7 +257,8 @@ std::string CB_CharacterInfoScene::shareText(bool firstText) const {
                              ""),
         "%s", app->LocalizedString("common_character_nickname_" + std::to_string(idol_), ""));
     if (firstText) return text;
-    const int level = gv::KeyValueStore::shared().getInt(keys::characterLevel(idol_)) + 1;
+    const std::int64_t level =
+        std::int64_t{gv::KeyValueStore::shared().getInt(keys::characterLevel(idol_))} + 1;
     return strReplaceFunction(std::move(text), "%d", std::to_string(level));
 }
 

@@ -1,6 +1,7 @@
 #include "CB_CharacterInfoScene/CharacterProfile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/Idols.h"
 #include "app/StoreKeys.h"
@@ -17,8 +18,8 @@ int shownLookOf(const gv::KeyValueStore& store, int idol) {
     return secondLookUnlocked(store, idol) && store.getInt(keys::characterFace(idol)) == 1 ? 1 : 0;
 }
 
-int profileCharm(int costumeCharm, int shownLevel) {
-    return std::min(100, costumeCharm + shownLevel);
+int profileCharm(int costumeCharm, std::int64_t shownLevel) {
+    return static_cast<int>(std::min<std::int64_t>(100, costumeCharm + shownLevel));
 }
 
 }  // namespace glintvale

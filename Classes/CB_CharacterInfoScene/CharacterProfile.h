@@ -1,6 +1,8 @@
 // The rules of the character list and profile that need no pictures.
 #pragma once
 
+#include <cstdint>
+
 #include "io/KeyValueStore.h"
 
 namespace glintvale {
@@ -15,6 +17,6 @@ int shownLookOf(const gv::KeyValueStore& store, int idol);
 
 // The charm the profile shows, in percent: the costume charm plus the level
 // as shown, never above 100.
-int profileCharm(int costumeCharm, int shownLevel);
+int profileCharm(int costumeCharm, std::int64_t shownLevel);
 
 }  // namespace glintvale

@@ -1,5 +1,7 @@
 #include "app/list/ListScreen.h"
 
+#include <cstdint>
+
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "actions/Actions.h"
 #include "app/GameApp.h"
@@ -185,7 +187,8 @@ void ListScreen::fillTabs(int openIdol) {
     const auto& store = gv::KeyValueStore::shared();
     for (int idol : idols::kSolos) {
         if (gv::LabelBMFont* label = tabLevels_[idol].get()) {
-            label->setString(std::to_string(store.getInt(keys::characterLevel(idol)) + 1));
+            label->setString(
+                std::to_string(std::int64_t{store.getInt(keys::characterLevel(idol))} + 1));
             label->setScale(list::tabLabelScale(label->contentSize().width));
         }
         if (tabs_[idol]) tabs_[idol]->setEnabled(idol != openIdol);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Idols.h"
+#include "app/Progress.h"
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "core/Log.h"
@@ -85,7 +86,7 @@ ClearCount countClear(gv::KeyValueStore& store, int idol, int percent) {
     ClearCount count;
     if (store.getInt(keys::characterStoryClearCheck(idol)) == 1) return count;
     const int before = store.getInt(keys::characterClear(idol));
-    store.setInt(keys::characterClear(idol), before + 1);
+    store.setInt(keys::characterClear(idol), progress::addSaturated(before, 1));
     store.setInt(keys::characterFace(idol), 1);
     store.setInt(keys::characterStoryClearCheck(idol), 1);
     store.flush();
