@@ -180,6 +180,8 @@ namespace message_box {
 
 void show(const std::string& text, const std::string& title) {
     Director::instance().overlay()->addChild(createAutoreleased<MessageBoxLayer>(text, title));
+    // Shown from between frames too (a host's late answer): a resting window draws it.
+    Director::instance().setNeedsFrame();
 }
 
 std::vector<MessageBoxInfo> shown() {

@@ -41,11 +41,31 @@ bool DesktopEffects::open(const std::string& address, const std::string& answerI
         return false;
     }
     // Reaped in the background so the game never waits for the browser.
-    std::thread([pid] {
+    std::thread([pid, late = late_, answer = answerIfNotOpened] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return;
+        // xdg-open's own failures: a required tool (a browser) not found, or
+        // the action failed. A browser it ran in the foreground says nothing
+        // here by its own exit.
+        const int code = WEXITSTATUS(status);
+        if (code != 3 && code != 4) return;
+        std::lock_guard<std::mutex> hold(late->lock);
+        late->answers.emplace_back(answer, code);
     }).detach();
     return true;
+}
+
+void DesktopEffects::poll() {
+    std::vector<std::pair<std::string, int>> failed;
+    {
+        std::lock_guard<std::mutex> hold(late_->lock);
+        failed.swap(late_->answers);
+    }
+    for (const auto& [text, code] : failed) {
+        gv::logLine("host: " + opener_ + " found no way to open the page (exit status " +
+                    std::to_string(code) + ")");
+        answer(text);
+    }
 }
 
 void DesktopEffects::notify(const std::string& summary, const std::string& body) {

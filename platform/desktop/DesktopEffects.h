@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostPaths.h"
@@ -34,10 +36,15 @@ public:
     ~DesktopEffects();
 
     // Hands an address the host built or checked to the system's opener.
-    // When it cannot be started (no browser on this desktop) the player is
-    // given `answerIfNotOpened` and false comes back.
+    // When it cannot be started (no opener on this desktop) the player is
+    // given `answerIfNotOpened` and false comes back; when it starts but then
+    // finds no browser either (xdg-open's exit statuses 3 and 4), the player
+    // gets the same answer from the next poll().
     bool open(const std::string& address,
               const std::string& answerIfNotOpened = answers::kPageNotOpened);
+    // Passes on the answers of openers that failed after they started; on the
+    // main thread, every frame.
+    void poll();
     // Passes an answer on to the player.
     void answer(const std::string& text) const;
     // Shows a desktop notification; one per body, a new one replacing it.
@@ -54,8 +61,15 @@ public:
     const std::vector<std::string>& done() const { return done_; }
 
 private:
+    // Openers are reaped on threads of their own; what failed waits here.
+    struct LateAnswers {
+        std::mutex lock;
+        std::vector<std::pair<std::string, int>> answers;  // the answer, the exit status
+    };
+
     bool live_;
     Answer answer_;
+    std::shared_ptr<LateAnswers> late_ = std::make_shared<LateAnswers>();
     std::string opener_;
     std::filesystem::path pictures_;
     std::unique_ptr<DesktopNotifier> notifier_;

@@ -89,6 +89,7 @@ void DesktopHost::dispatch(const std::string& name, const std::string& fields) {
 }
 
 void DesktopHost::poll(std::int64_t now) {
+    effects_->poll();
     notifications_.poll(now);
 }
 

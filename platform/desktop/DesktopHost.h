@@ -31,7 +31,8 @@ class DesktopHost {
 public:
     explicit DesktopHost(HostSetup setup);
     void handle(const std::string& command, const std::string& kind);
-    // Shows the notifications due by now (wall-clock seconds). Called every
+    // Shows the notifications due by now (wall-clock seconds) and passes on
+    // the answers of pages that failed to open after all. Called every
     // frame, and also while the game is in the background.
     void poll(std::int64_t now);
 

@@ -43,12 +43,13 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
                       GameApp* app = GameApp::shared();
                       return app ? app->LocalizedString(key, key) : key;
                   },
-                  // Through the shared store, as every host answers; the game shows it
-                  // when the command returns.
+                  // Through the shared store, as every host answers, and shown at
+                  // once: an answer can come after its command has returned.
                   [](const std::string& answer) {
                       auto& store = gv::KeyValueStore::shared();
                       store.setString(keys::kHostAnswer, answer);
                       store.flush();
+                      if (GameApp* app = GameApp::shared()) app->showHostAnswerFunction();
                   }});
     NativeCodeLauncher::setHostCall([this](const std::string& command, const std::string& kind) {
         host_->handle(command, kind);

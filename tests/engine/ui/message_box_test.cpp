@@ -92,6 +92,17 @@ TEST_F(MessageBoxTest, BoxesStackAndOnlyTheNewestTakesTouches) {
     EXPECT_EQ(screenTaps, 1);
 }
 
+// A box shown between frames (a host's late answer) is drawn by a window
+// that rests until something has work.
+TEST_F(MessageBoxTest, ABoxShownBetweenFramesAsksForAFrame) {
+    Director::instance().runWithScene(Scene::create());
+    Director::instance().drawFrame();
+    ASSERT_GT(Director::instance().secondsUntilNextFrame(), 0);
+    message_box::show("Hello", "Title");
+    EXPECT_EQ(Director::instance().secondsUntilNextFrame(), 0);
+    message_box::dismissAll();
+}
+
 TEST_F(MessageBoxTest, ABoxOutlivesAChangeOfScene) {
     message_box::show("Still here", "");
     RefPtr<Scene> next = Scene::create();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <chrono>
+
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -200,6 +206,30 @@ protected:
               dir_.path() + "no-such-opener") {}
     DesktopEffects effects_;
 };
+
+// xdg-open that starts and finds no browser exits with 3 (or 4): the player
+// hears of it on a later poll, as if it had not started.
+TEST_F(HostTest, AnOpenerThatFindsNoBrowserIsAnsweredOnALaterPoll) {
+    dir_.write("opener", "#!/bin/sh\nexit 3\n");
+    fs::permissions(dir_.path() + "opener", fs::perms::owner_all);
+    DesktopEffects effects(
+        dir_.path() + "Pictures", "icon.png",
+        [this](const std::string& answer) { answers_.push_back(answer); }, dir_.path() + "opener");
+    EXPECT_TRUE(effects.open("https://glintvale.example/"));
+    // The opener runs and is reaped on its own: wait for it, generously.
+    for (int tries = 0; tries < 3000 && answers_.empty(); ++tries) {
+        effects.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(answers_, (std::vector<std::string>{"host_answer_page_failed"}));
+    const auto& lines = gv::loggedLines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.find("no way to open the page (exit status 3)") !=
+                                      std::string::npos;
+                           }),
+              lines.end());
+}
 
 TEST_F(NoBrowserTest, APageOrAShareThatCannotOpenSaysSoAndWhereThePictureIs) {
     EXPECT_FALSE(effects_.open("https://glintvale.example/"));
