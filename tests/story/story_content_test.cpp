@@ -240,7 +240,7 @@ TEST_F(StoryFiles, EveryTextFitsItsWindowAndEveryChoiceItsButton) {
     struct Box {
         float fontSize, width, height;
     };
-    const Box window{14, 286, 96}, full{15, 256, 320};
+    const Box window{14, 286, 96}, full{15, 256, 270};
     constexpr float kChoiceFont = 15, kChoiceWidth = 220;
     for (const auto& [idol, key] : allChapters())
         for (const char* lang : kLanguages) {

@@ -59,6 +59,40 @@ TEST_F(StorySceneTest, TheBarsSitAtTheEdgesAboveTheStory) {
     EXPECT_FLOAT_EQ(member<gv::Node>(screen, "scriptNode")->position().y, -44);
 }
 
+// The narration card, its dots and its text lie wholly between the header
+// and the menu bar on the shortest design areas (640 x 960 and 768 x 1024
+// frames) and the tallest; only the veil behind it reaches under the bars.
+TEST_F(StorySceneTest, TheNarrationCardSitsBetweenTheBars) {
+    for (const gv::Size design : {gv::Size(320, 480), gv::Size(360, 480), gv::Size(320, 568)}) {
+        SCOPED_TRACE(std::to_string(design.width) + " x " + std::to_string(design.height));
+        gv::Director::instance().setDesignResolution(design.width, design.height);
+        startChapterZero();
+        store().setInt("character_1_story_save", 0);  // from the first step again
+        store().setString("character_1_story_save_display", "");
+        auto* screen = open(1, "0", "1");
+        ASSERT_TRUE(screen);
+        readOn();  // step 1 is narration
+        ASSERT_TRUE(member<gv::Node>(screen, "scriptFullNode")->isVisible());
+        gv::Node* card = find(screen, "scriptFullPanel");
+        gv::Node* header = find(childOf<CB_GlobalHeaderNode>(screen), "headerBackground");
+        gv::Node* menuBar = find(childOf<CB_GlobalMenuNode>(screen), "menuBackground");
+        ASSERT_TRUE(card && header && menuBar);
+        const float below = header->worldBoundingBox().minY();
+        const float above = menuBar->worldBoundingBox().maxY();
+        for (gv::Node* node :
+             {card, static_cast<gv::Node*>(member<gv::Node>(screen, "scriptFullText"))}) {
+            SCOPED_TRACE(node->name());
+            const gv::Rect box = node->worldBoundingBox();
+            EXPECT_LE(box.maxY(), below);
+            EXPECT_GE(box.minY(), above);
+            EXPECT_GE(box.minX(), 0);
+            EXPECT_LE(box.maxX(), design.width);
+        }
+        EXPECT_GE(find(screen, "scriptFullVeil")->worldBoundingBox().size.height, design.height);
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(StorySceneTest, EveryStepSavesThePlaceAndTheChoiceCountsLove) {
     startChapterZero();
     store().setString("nameFirst", "Aoi");
