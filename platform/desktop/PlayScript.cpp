@@ -77,6 +77,25 @@ std::optional<long long> wholeWithin(const std::string& text, long long low, lon
     return value;
 }
 
+// The screen, bar or window whose layout holds node: its nearest layout root.
+const gv::Node* layoutOwner(const gv::Node* node) {
+    for (const gv::Node* up = node->parent(); up; up = up->parent())
+        if (dynamic_cast<const ScreenLayer*>(up)) return up;
+    return nullptr;
+}
+
+// The nodes a script names: NAME, or CLASS:NAME for the node NAME of one
+// screen, bar or window ("CB_StoryTopScene:titleText", not the title bar's).
+std::vector<gv::Node*> namedNodes(const std::string& spec, bool visibleOnly) {
+    const auto colon = spec.find(':');
+    if (colon == std::string::npos) return gv::findNamedNodes(spec, visibleOnly);
+    const std::string owner = spec.substr(0, colon);
+    std::vector<gv::Node*> found;
+    for (gv::Node* node : gv::findNamedNodes(spec.substr(colon + 1), visibleOnly))
+        if (screenClassName(layoutOwner(node)) == owner) found.push_back(node);
+    return found;
+}
+
 // What a label or button shows, without the marks where its lines may break.
 std::optional<std::string> shownText(gv::Node* node) {
     if (auto* button = dynamic_cast<gv::ControlButton*>(node))
@@ -384,7 +403,7 @@ std::string PlayScript::tapNode(const std::string& args) {
         if (!n) return "tap NAME N: N counts from 1";
         index = static_cast<int>(*n);
     }
-    auto found = gv::findNamedNodes(parts[0], true);
+    auto found = namedNodes(parts[0], true);
     if (static_cast<int>(found.size()) < index)
         return "no visible node named \"" + parts[0] + "\"" +
                (index > 1 ? " (match " + std::to_string(index) + ")" : "");
@@ -440,7 +459,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         }
         found = boxes.empty() ? "no message box" : "newest: \"" + boxes.back().text + "\"";
     } else if (what == "visible" || what == "hidden") {
-        auto all = gv::findNamedNodes(args, false);
+        auto all = namedNodes(args, false);
         bool visible = false;
         for (gv::Node* n : all) visible = visible || n->isVisibleInTree();
         holds = what == "visible" ? visible : (!all.empty() && !visible);
@@ -449,7 +468,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
         auto [name, number] = splitWord(args);
         auto wanted = wholeWithin(number, 0, 1000000);
         if (name.empty() || !wanted) return "expect count takes NAME N";
-        const std::size_t visible = gv::findNamedNodes(name, true).size();
+        const std::size_t visible = namedNodes(name, true).size();
         found = std::to_string(visible) + " visible";
         holds = static_cast<long long>(visible) == *wanted;
     } else if (what == "volume") {
@@ -467,7 +486,7 @@ std::string PlayScript::expect(const std::string& rest, bool negated) {
     } else if (what == "text") {
         auto [name, text] = splitWord(args);
         found = "no label or button named " + name;
-        for (gv::Node* n : gv::findNamedNodes(name, false)) {
+        for (gv::Node* n : namedNodes(name, false)) {
             if (auto shown = shownText(n)) {
                 found = "\"" + *shown + "\"";
                 holds = anyMatches({*shown}, text, fault);

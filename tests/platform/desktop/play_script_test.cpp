@@ -122,6 +122,37 @@ TEST(PlayScript, BadLinesInAGameEndTheRunNamingTheLine) {
     }
 }
 
+// The story top and its title bar both have a "titleText"; CLASS:NAME names
+// the node of one screen, bar or window whichever comes first.
+TEST(PlayScript, ANodeIsNamedWithinItsScreenBarOrWindow) {
+    gv::setLogEcho(false);
+    TempDir dir;
+    GameSession session(headlessOn(dir.path()));
+    PlayScript script(session);
+    ASSERT_TRUE(
+        script.runText("lang en\nclock 2027-01-10 10:00:00\nset firstFlg int 1\n"
+                       "set howtoIndexFlg int 1\nset firstBonusFlg int 1\n"
+                       "set previousTime int 1799571600\nset howtoStoryFlg int 1\n"
+                       "set selectCharacter int 1\nlaunch\nwait 1\ntap btnStory\n"
+                       "wait 1\nexpect screen CB_StoryTopScene\n",
+                       "t.play"))
+        << script.failure();
+    for (const char* line :
+         {"expect text CB_StoryTopScene:titleText The Dawn Stage",
+          "expect text CB_GlobalTitleNode:titleText Story",
+          "expect not text CB_GlobalTitleNode:titleText The Dawn Stage",
+          "expect visible CB_StoryTopScene:btnContinue",
+          "expect count CB_GlobalMenuNode:btnStory 1", "expect count CB_StoryTopScene:btnStory 0"})
+        EXPECT_TRUE(script.runText(line, "g.play")) << script.failure();
+    EXPECT_FALSE(script.runText("expect text CB_IndexScene:titleText Story", "g.play"));
+    EXPECT_EQ(script.failure(),
+              "g.play:1: expected text CB_IndexScene:titleText Story, found no "
+              "label or button named CB_IndexScene:titleText");
+    ASSERT_TRUE(script.runText("tap CB_GlobalMenuNode:btnLive\nwait 1\nexpect screen CB_IndexScene",
+                               "g.play"))
+        << script.failure();
+}
+
 // The boxes of a shot, in frame pixels from the top left: on the first run the
 // name entry's OK button sits 148 points under its panel, which the first run
 // moves to (160, 243): (160, 95) of the layout, (320, 770) on a 640 × 960 frame.
