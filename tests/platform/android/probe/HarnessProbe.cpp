@@ -22,7 +22,11 @@
 #include "io/KeyValueStore.h"
 #include "platform/RenderSurface.h"
 #include "scene/NodeSearch.h"
+#include "scene/Transition.h"
+#include "ui/ControlButton.h"
+#include "ui/Menu.h"
 #include "ui/MessageBox.h"
+#include "ui/TouchDispatcher.h"
 
 using glintvale::android::fromJava;
 
@@ -183,6 +187,29 @@ JNIEXPORT jfloatArray JNICALL Java_com_glintvale_harness_Probe_centreOf(JNIEnv* 
 
 JNIEXPORT jint JNICALL Java_com_glintvale_harness_Probe_messageBoxes(JNIEnv*, jclass) {
     return static_cast<jint>(gv::message_box::shown().size());
+}
+
+// Whether a finger on the topmost visible node named `name` would press it
+// now: no screen change fading, nothing moving or scaling it (a button that
+// pops in is out of a finger's reach at scale 0), and the button (and its
+// menu) enabled.
+JNIEXPORT jboolean JNICALL Java_com_glintvale_harness_Probe_touchable(JNIEnv* env, jclass,
+                                                                      jstring name) {
+    auto& director = gv::Director::instance();
+    if (director.nextScene() || dynamic_cast<gv::TransitionFade*>(director.runningScene()) ||
+        !director.touchDispatcher().isDispatchingEvents())
+        return false;
+    auto found = gv::findNamedNodes(fromJava(env, name), true);
+    if (found.empty()) return false;
+    gv::Node* node = found.front();
+    for (const gv::Node* up = node; up; up = up->parent())
+        if (up->numberOfRunningActions() > 0) return false;
+    if (auto* item = dynamic_cast<gv::MenuItem*>(node)) {
+        auto* menu = dynamic_cast<gv::Menu*>(item->parent());
+        return item->isEnabled() && (!menu || menu->isEnabled());
+    }
+    if (auto* button = dynamic_cast<gv::ControlButton*>(node)) return button->isEnabled();
+    return true;
 }
 
 }  // extern "C"

@@ -15,6 +15,7 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.function.BooleanSupplier;
 import java.util.stream.Stream;
 
 /**
@@ -30,6 +31,9 @@ public final class Harness {
     private static final int WIDTH = 640, HEIGHT = 960;
     private static final int DOWN = 0, UP = 2;
     private static final int JNI_VERSION_1_4 = 0x00010004;
+    // The longest a step may take to show what it waits for. Generous: the suite runs on a
+    // loaded machine, and a step that has not got there by then has failed.
+    private static final double LIMIT_SECONDS = 120;
 
     private final GlintvaleRenderer renderer = new GlintvaleRenderer();
     private int passed, failed;
@@ -58,7 +62,7 @@ public final class Harness {
         textsCrossBothWays();
 
         Probe.countForegroundPosts();
-        launch(resources, data, "en_US");
+        launch(resources, data, "en_US", () -> Probe.touchable("messageBoxOk"));
         List<String> commands = commands();
         check("the first launch sends initAd first, of kind command: " + commands,
                 !commands.isEmpty() && commands.get(0).equals("initAd") && allOfKindCommand());
@@ -66,11 +70,11 @@ public final class Harness {
         check("the game made its application object", app != 0);
 
         check("the start-up message box is shown", Probe.messageBoxes() == 1);
-        tap("messageBoxOk");
+        tap("messageBoxOk", () -> Probe.messageBoxes() == 0);
         check("a touch on its OK closes it", Probe.messageBoxes() == 0);
         int before = received().size();
         GlintvaleActivity.nativeBackPressed();
-        frames(0.2);
+        someFrames();
         check("the back key does nothing", received().size() == before);
 
         GlintvaleActivity.nativeOnPause();
@@ -84,7 +88,7 @@ public final class Harness {
         check("a new GL context", Probe.newGlContext(WIDTH, HEIGHT));
         renderer.onSurfaceCreated(null, null);
         renderer.onSurfaceChanged(null, WIDTH, HEIGHT);
-        frames(0.5);
+        until("the view shows the game's picture again", Harness::viewMatchesCanvas);
         check("a second surface makes no new application object", Probe.gameApp() == app);
         check("nor launches again", commands().stream().filter("initAd"::equals).count() == 1);
         check("it posts event_come_to_foreground once", Probe.foregroundPosts() == 1);
@@ -93,7 +97,7 @@ public final class Harness {
     }
 
     private void returningPlayer(String resources, String data) {
-        launch(resources, data, "ja_JP");
+        launch(resources, data, "ja_JP", () -> Probe.touchable("btnStart"));
         List<String> commands = commands();
         // The home stage is built right after the advertising start; the icon advertisement
         // comes back after it (the build may send commands of its own).
@@ -101,21 +105,22 @@ public final class Harness {
                 commands.size() >= 3
                         && commands.subList(0, 2).equals(List.of("initAd", "gaView@index"))
                         && commands.indexOf("icon1Ad@1") > 1 && allOfKindCommand());
-        tap("btnStart");
-        frames(1.0);
+        tap("btnStart", () -> Probe.messageBoxes() == 1);
         check("the start button starts the first live and its hint", Probe.messageBoxes() == 1);
-        tap("messageBoxOk");
-        tap("btnTwitter");
-        String tweet = commands().stream().filter(c -> c.startsWith("twitter@")).reduce("", (a, b) -> b);
+        tap("messageBoxOk", () -> Probe.messageBoxes() == 0 && Probe.touchable("btnTwitter"));
         String picture = data + "screenshot.jpg";
+        tap("btnTwitter", () -> commands().stream().anyMatch(c -> c.startsWith("twitter@"))
+                && new File(picture).isFile());
+        String tweet = commands().stream().filter(c -> c.startsWith("twitter@")).reduce("", (a, b) -> b);
         check("the share button sends its tweet in Japanese: " + tweet,
                 tweet.startsWith("twitter@") && tweet.contains("もも")
                         && tweet.endsWith("@" + picture + "@PHOTO@"));
         check("the picture path came back unchanged, and is the screenshot", new File(picture).isFile());
         int before = received().size();
         GlintvaleActivity.nativeBackPressed();
-        frames(0.2);
+        someFrames();
         check("the back key does nothing", received().size() == before);
+        until("the view shows the game's picture", Harness::viewMatchesCanvas);
         viewShowsTheCanvas("on the home stage");
         GlintvaleActivity.nativeOnPause();
     }
@@ -124,19 +129,19 @@ public final class Harness {
         deleteTree(Path.of(data));
         check("JNI_OnLoad reports version 1.4", Probe.glueOnLoadVersion() == JNI_VERSION_1_4);
         Probe.countForegroundPosts();
-        launch(resources, data, "en_US");
+        launch(resources, data, "en_US", () -> Probe.touchable("messageBoxOk"));
         Probe.sendCommand("gaView@index");
         Probe.sendNulls();
         check("with no host class no command arrives", received().isEmpty());
         check("and the game runs", Probe.gameApp() != 0 && Probe.messageBoxes() == 1);
-        tap("messageBoxOk");
+        tap("messageBoxOk", () -> Probe.messageBoxes() == 0);
         check("touches still work", Probe.messageBoxes() == 0);
         GlintvaleActivity.nativeOnPause();
         GlintvaleActivity.nativeOnResume();
         check("a new GL context", Probe.newGlContext(WIDTH, HEIGHT));
         renderer.onSurfaceCreated(null, null);
         renderer.onSurfaceChanged(null, WIDTH, HEIGHT);
-        frames(0.5);
+        until("the view shows the game's picture again", Harness::viewMatchesCanvas);
         check("a second surface posts event_come_to_foreground", Probe.foregroundPosts() == 1);
         viewShowsTheCanvas("without a host");
     }
@@ -165,13 +170,14 @@ public final class Harness {
         received().clear();
     }
 
-    private void launch(String resources, String data, String locale) {
+    // The surface callbacks, then frames until the first screen is `ready`.
+    private void launch(String resources, String data, String locale, BooleanSupplier ready) {
         GlintvaleActivity.nativeSetPaths(resources, data);
         GlintvaleActivity.nativeSetLocale(locale);
         check("a GLES2 context from Mesa's software EGL", Probe.newGlContext(WIDTH, HEIGHT));
         renderer.onSurfaceCreated(null, null);
         renderer.onSurfaceChanged(null, WIDTH, HEIGHT);
-        frames(1.5);
+        until("the first screen is up", ready);
     }
 
     // The host's side of the shared store, as the Android README says: after the command
@@ -212,38 +218,61 @@ public final class Harness {
         writer.join();
     }
 
-    // Frames for `seconds` of wall time: the game measures its own time between frames.
-    private void frames(double seconds) {
-        long end = System.nanoTime() + (long) (seconds * 1e9);
+    // Frames (one at least) until `condition` holds, however long each frame takes (the game
+    // measures its own time between frames), failing `what` after LIMIT_SECONDS of wall time.
+    private void until(String what, BooleanSupplier condition) {
+        long end = System.nanoTime() + (long) (LIMIT_SECONDS * 1e9);
         do {
+            if (System.nanoTime() > end) {
+                check(what + " within " + LIMIT_SECONDS + " s", false);
+                return;
+            }
             renderer.onDrawFrame(null);
-        } while (System.nanoTime() < end);
+        } while (!condition.getAsBoolean());
     }
 
-    // A finger down and up on the centre of the visible node, then a few frames.
-    private void tap(String name) {
+    // A few frames after a step that must change nothing: whatever it did shows by then.
+    private void someFrames() {
+        for (int i = 0; i < 10; ++i) renderer.onDrawFrame(null);
+    }
+
+    // A finger down and up on the centre of the visible node, then frames until `after` holds.
+    private void tap(String name, BooleanSupplier after) {
         float[] at = Probe.centreOf(name);
         check("there is a visible " + name + " to touch", at != null);
         if (at == null) return;
         GlintvaleActivity.nativeTouch(DOWN, 0, at[0], at[1]);
         GlintvaleActivity.nativeTouch(UP, 0, at[0], at[1]);
-        frames(0.3);
+        until("what a touch on " + name + " does", after);
     }
 
     // The view is the game's canvas, copied through GLES2 (no letter-box: same size).
     private void viewShowsTheCanvas(String when) {
+        check("the view shows the game's picture " + when + " (largest difference "
+                + largestDifference() + ")", viewMatchesCanvas());
+    }
+
+    private static boolean viewMatchesCanvas() {
+        return largestDifference() <= 2 && canvasColours() >= 100;
+    }
+
+    private static int largestDifference() {
         byte[] view = Probe.viewPixels(), canvas = Probe.canvasPixels();
         int worst = view.length == canvas.length ? 0 : 255;
         for (int i = 0; worst < 255 && i < view.length; ++i) {
             if (i % 4 == 3) continue;  // the view has no alpha to speak of
             worst = Math.max(worst, Math.abs((view[i] & 0xff) - (canvas[i] & 0xff)));
         }
-        long colours = java.util.stream.IntStream.range(0, canvas.length / 4)
+        return worst;
+    }
+
+    // Distinct colours of the canvas, up to 100: a drawn screen, not a fade's black.
+    private static long canvasColours() {
+        byte[] canvas = Probe.canvasPixels();
+        return java.util.stream.IntStream.range(0, canvas.length / 4)
                 .map(p -> ((canvas[4 * p] & 0xff) << 16) | ((canvas[4 * p + 1] & 0xff) << 8)
                         | (canvas[4 * p + 2] & 0xff))
                 .distinct().limit(100).count();
-        check("the view shows the game's picture " + when + " (largest difference " + worst + ")",
-                worst <= 2 && colours >= 100);
     }
 
     // --- what arrived ---------------------------------------------------------------------------

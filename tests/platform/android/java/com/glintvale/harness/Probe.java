@@ -29,4 +29,7 @@ final class Probe {
     static native float[] centreOf(String name);
 
     static native int messageBoxes();
+
+    /** Whether a finger on the visible node would press it now (no fade, the button enabled). */
+    static native boolean touchable(String name);
 }
