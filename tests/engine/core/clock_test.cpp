@@ -34,11 +34,21 @@ TEST_F(ClockTest, SystemClockFollowsTheWallClock) {
     Clock::useSystem();
     EXPECT_FALSE(Clock::isScripted());
     Clock::advance(3600);  // ignored on the system clock
-    auto wall = std::chrono::duration_cast<std::chrono::seconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
-    EXPECT_NEAR(static_cast<double>(Clock::nowSeconds()), static_cast<double>(wall), 2.0);
-    EXPECT_EQ(Clock::nowMicros() / 1'000'000, Clock::nowSeconds());
+    // Read between two readings of the wall clock, however long the machine
+    // takes between them.
+    auto wallSeconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto before = wallSeconds();
+    const auto seconds = Clock::nowSeconds();
+    const auto micros = Clock::nowMicros();
+    const auto after = wallSeconds();
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, after);
+    EXPECT_GE(micros / 1'000'000, seconds);
+    EXPECT_LE(micros / 1'000'000, after);
 }
 
 // Runs the body with TZ set, restoring the previous zone afterwards.

@@ -44,8 +44,9 @@ public:
             g_main_loop_run(loop_);
             g_main_context_pop_thread_default(context_);
         });
-        // Serving once the name is ours.
-        for (int i = 0; i < 500 && !owned(); ++i)
+        // Serving once the name is ours; a loaded machine may take its time.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!owned() && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~NotificationService() {
