@@ -41,7 +41,7 @@ const LayoutBindings<Missions> Missions::kBindings{
 
 void CB_ScrollMissionScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kMission));
-    // The catalogue's popup is in the layout; missions never open it.
+    // The list's purchase panel is in the layout; missions never open it.
     preparePanel();
     showHintOnce(keys::kHintMissionFlg, "goods_howto_mission");
 }

@@ -125,7 +125,8 @@ public:
           }),
           control_([part](Owner& owner, const std::string& name) {
               return Part::kBindings.controlHandler(owner.*part, name);
-          }) {}
+          }),
+          names_([](std::vector<std::string>& names) { Part::kBindings.addNames(names); }) {}
 
     bool assign(Owner& owner, const std::string& name, gv::Node* node,
                 const gv::Ref* screen) const {
@@ -137,10 +138,12 @@ public:
     std::function<void(gv::Ref*)> controlHandler(Owner& owner, const std::string& name) const {
         return control_(owner, name);
     }
+    void addNames(std::vector<std::string>& names) const { names_(names); }
 
 private:
     std::function<bool(Owner&, const std::string&, gv::Node*, const gv::Ref*)> assign_;
     std::function<std::function<void(gv::Ref*)>(Owner&, const std::string&)> menu_, control_;
+    std::function<void(std::vector<std::string>&)> names_;
 };
 
 // Everything a class takes from its layout: members, the handlers of image
@@ -170,6 +173,13 @@ struct LayoutBindings {
     }
     std::function<void(gv::Ref*)> controlHandler(Owner& owner, const std::string& name) const {
         return find(controlHandlers, owner, name, &LayoutPart<Owner>::controlHandler);
+    }
+    // Every member and handler name of the table and its parts.
+    void addNames(std::vector<std::string>& names) const {
+        for (const auto& member : members) names.push_back(member.name());
+        for (const auto* handlers : {&menuHandlers, &controlHandlers})
+            for (const auto& handler : *handlers) names.push_back(handler.name());
+        for (const auto& part : parts) part.addNames(names);
     }
 
 private:
@@ -203,6 +213,13 @@ public:
     void onNodeLoaded(gv::Node*, gv::NodeLoader*) override {}
     // The platform back key does nothing on any screen, bar or window.
     void keyBackClicked() override {}
+    // The member and handler names the class takes from its layout: those of
+    // its own table, which its layout gives, and those of the shared bases it
+    // derives from, which bind what any layout of the family may hold.
+    struct LayoutNames {
+        std::vector<std::string> own, shared;
+    };
+    virtual LayoutNames layoutNames() const { return {}; }
 };
 
 // A screen class `Self` with its table `Self::kBindings`, derived from `Base`
@@ -231,6 +248,13 @@ public:
         if (target != this) return {};
         if (auto handler = Self::kBindings.controlHandler(self(), name)) return handler;
         return Base::onResolveControlSelector(target, name);
+    }
+    ScreenLayer::LayoutNames layoutNames() const override {
+        ScreenLayer::LayoutNames names = Base::layoutNames();
+        names.shared.insert(names.shared.end(), names.own.begin(), names.own.end());
+        names.own.clear();
+        Self::kBindings.addNames(names.own);
+        return names;
     }
 
 private:

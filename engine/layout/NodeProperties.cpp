@@ -1,5 +1,6 @@
 #include "layout/NodeProperties.h"
 
+#include "core/TypeName.h"
 #include "layout/LayoutInterfaces.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -35,6 +36,13 @@ SelectorResolver* resolverOf(Node* root) {
     return dynamic_cast<SelectorResolver*>(root);
 }
 
+// A handler name the root does not know leaves a button that does nothing:
+// said once, naming the file, the button (the record's path) and the name.
+void complainOfUnknownHandler(const RecordReader& r, const std::string& handler, Node* root) {
+    r.complain("handler '" + handler + "' is not one " + className(typeid(*root)) +
+               " has; the button does nothing");
+}
+
 void applySprite(Sprite* sprite, const RecordReader& r) {
     if (auto picture = r.text("picture")) sprite->setDisplayFrameName(*picture);
     if (auto f = r.flag("flipX")) sprite->setFlipX(*f);
@@ -61,8 +69,10 @@ void applyLabelBMFont(LabelBMFont* label, const RecordReader& r) {
 void applyMenuItem(MenuItem* item, const RecordReader& r, Node* root) {
     if (auto handler = r.text("handler")) {
         MenuItem::Callback callback;
-        if (auto* resolver = resolverOf(root))
+        if (auto* resolver = resolverOf(root)) {
             callback = resolver->onResolveMenuItemSelector(root, *handler);
+            if (!callback) complainOfUnknownHandler(r, *handler, root);
+        }
         item->setCallback(std::move(callback));
     }
     if (auto* image = dynamic_cast<MenuItemImage*>(item)) {
@@ -107,8 +117,10 @@ void applyControlButton(ControlButton* button, const RecordReader& r, Node* root
     if (auto z = r.flag("zoomOnTouchDown")) button->setZoomOnTouchDown(*z);
     if (auto handler = r.text("handler")) {
         ControlButton::Handler callback;
-        if (auto* resolver = resolverOf(root))
+        if (auto* resolver = resolverOf(root)) {
             callback = resolver->onResolveControlSelector(root, *handler);
+            if (!callback) complainOfUnknownHandler(r, *handler, root);
+        }
         button->setTouchUpInsideHandler(std::move(callback));
     }
     if (auto e = r.flag("enabled")) button->setEnabled(*e);

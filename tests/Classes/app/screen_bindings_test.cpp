@@ -116,6 +116,34 @@ TEST_F(ScreenBindingsTest, HandlersResolveByButtonKindThroughBaseAndPart) {
     EXPECT_FALSE(screen->onResolveMenuItemSelector(nullptr, "btnOkCallback"));
 }
 
+// A handler name the screen does not have for that kind of button leaves a
+// button that does nothing: one line names the file, the button and the name.
+TEST_F(ScreenBindingsTest, AHandlerThatResolvesToNothingIsLoggedWithItsButton) {
+    struct Case {
+        const char* record;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"({"class": "Menu", "children": [
+                {"class": "MenuItemImage", "member": "btn1", "handler": "btnOkCalback"}]})",
+         "layout Probe.ccbi: root/Menu#0/btn1: handler 'btnOkCalback' is not one ProbeScreen "
+         "has; the button does nothing"},
+        {R"({"class": "ControlButton", "name": "btnPanel", "handler": "btnOkCallback"})",
+         "layout Probe.ccbi: root/btnPanel: handler 'btnOkCallback' is not one ProbeScreen has; "
+         "the button does nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        gv::clearLoggedLines();
+        ASSERT_NE(read(c.record), nullptr);
+        EXPECT_EQ(gv::loggedLines(), std::vector<std::string>{c.line});
+    }
+    gv::clearLoggedLines();
+    read(R"({"class": "ControlButton", "handler": "btnPanelCallback"},
+            {"class": "Menu", "children": [{"class": "MenuItemImage", "handler": "btnOkCallback"}]})");
+    EXPECT_TRUE(gv::loggedLines().empty());
+}
+
 TEST_F(ScreenBindingsTest, ABindingAimedAtAnotherTargetIsIgnored) {
     ProbeScreen* screen = read("");
     ASSERT_NE(screen, nullptr);
