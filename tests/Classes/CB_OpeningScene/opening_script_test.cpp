@@ -178,15 +178,7 @@ std::vector<Shown> sceneByScene(const gv::Value& script, int choice) {
     SceneRecorder view;
     StoryInterpreter reader(script, StoryOptions::opening(), store, view);
     view.reading = &reader;
-    reader.nextScriptFunction(true);
-    for (int guard = 0; guard < 400 && view.ends == 0; ++guard) {
-        if (view.choices) {
-            reader.selectFunction(choice);
-        } else {
-            reader.nextScriptEndFunction();
-            reader.tap();
-        }
-    }
+    readToTheEnd(reader, view, choice);
     return view.shown;
 }
 

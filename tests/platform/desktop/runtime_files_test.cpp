@@ -155,15 +155,7 @@ std::set<std::string> filesOf(const gv::Value& script, const StoryOptions& optio
         store.open(":memory:");
         FileRecorder view(files);
         StoryInterpreter reader(script, options, store, view);
-        reader.nextScriptFunction(true);
-        for (int guard = 0; guard < 1000 && view.ends == 0; ++guard) {
-            if (view.choices) {
-                reader.selectFunction(choice);
-            } else {
-                reader.nextScriptEndFunction();
-                reader.tap();
-            }
-        }
+        readToTheEnd(reader, view, choice);
     }
     return files;
 }

@@ -81,6 +81,21 @@ public:
     int ends = 0;
 };
 
+// Presents the first step and reads on to the end of the script, the text
+// faded in before each tap, taking `choice` at every choice; `view` is the
+// one the interpreter draws on.
+inline void readToTheEnd(StoryInterpreter& reader, const StoryRecorder& view, int choice) {
+    reader.nextScriptFunction(true);
+    for (int guard = 0; guard < 1000 && view.ends == 0; ++guard) {
+        if (view.choices) {
+            reader.selectFunction(choice);
+        } else {
+            reader.nextScriptEndFunction();
+            reader.tap();
+        }
+    }
+}
+
 using StepValues = std::initializer_list<std::pair<const char*, const char*>>;
 
 // One step with every key a writer puts on each step, empty unless given.
