@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -113,6 +112,16 @@ GoodsFloor& goodsFloor() {
     return f;
 }
 
+// Sweeps the floor clear, lets the flights land and lays out `coins` fresh
+// coins, so a benchmark meets the floor it names whatever ran before it.
+void layOutFloor(GoodsFloor& f, int coins) {
+    const gv::Vec2 offset = glintvale::centringOffset();
+    for (float x = 0; x <= 320; x += 32) f.floor->getCoinFunction(offset + gv::Vec2(x, 140));
+    f.floor->saveDataFunction();
+    GoodsFloor::frames(90);
+    while (f.floor->coinCount() < coins) f.floor->putCoinFunction(false, false, {}, 0);
+}
+
 // The coins as the frame draws them: each sprite of the coin batch as a
 // quad in world points, with its texture rectangle.
 struct CoinQuad {
@@ -161,6 +170,7 @@ void BM_GoodsFloorFrame(benchmark::State& state) {
         state.SkipWithError("the goods floor did not open");
         return;
     }
+    layOutFloor(f, goods::kCoinCap);
     for (auto _ : state) floorFrame();
     state.counters["coins"] = f.floor->coinCount();
 }
@@ -232,7 +242,12 @@ SDL_BlendMode sdlBlend(gv::Renderer::Blend blend) {
 }
 
 void BM_RawFloorFrame(benchmark::State& state) {
-    goodsFloor();
+    GoodsFloor& f = goodsFloor();
+    if (!f.floor) {
+        state.SkipWithError("the goods floor did not open");
+        return;
+    }
+    layOutFloor(f, goods::kCoinCap);
     auto& director = gv::Director::instance();
     gv::SpriteBatchNode* batch = nullptr;
     RawFrame raw{director.renderer()->sdl(), director.worldToFrame(), coinQuads(batch), {}};
@@ -282,19 +297,13 @@ void BM_CollectingTouchMove(benchmark::State& state) {
     }
     const int coins = static_cast<int>(state.range(0));
     const gv::Vec2 offset = glintvale::centringOffset();
-    auto layOut = [&] {
-        for (float x = 0; x <= 320; x += 32) f.floor->getCoinFunction(offset + gv::Vec2(x, 140));
-        f.floor->saveDataFunction();
-        GoodsFloor::frames(90);
-        while (f.floor->coinCount() < coins) f.floor->putCoinFunction(false, false, {}, 0);
-    };
-    layOut();
+    layOutFloor(f, coins);
     double collected = 0;
     for (auto _ : state) {
         collectingMove(*f.floor, offset + gv::Vec2(160, 140));
         state.PauseTiming();
         collected += coins - f.floor->coinCount();
-        layOut();
+        layOutFloor(f, coins);
         state.ResumeTiming();
     }
     state.counters["coins"] = coins;
@@ -318,11 +327,11 @@ void BM_PlainPointLoop(benchmark::State& state) {
         state.SkipWithError("the goods floor did not open");
         return;
     }
+    layOutFloor(f, static_cast<int>(state.range(0)));
     gv::SpriteBatchNode* batch = nullptr;
     coinQuads(batch);
     std::vector<gv::Vec2> floorPoints;
     for (const auto& child : batch->children()) floorPoints.push_back(child->position());
-    floorPoints.resize(std::min(floorPoints.size(), static_cast<std::size_t>(state.range(0))));
     const gv::Vec2 touch(160, 140);
     std::vector<gv::Vec2> points;
     for (auto _ : state) {
