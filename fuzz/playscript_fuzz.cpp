@@ -13,6 +13,7 @@
 #include "GameSession.h"
 #include "PlayScript.h"
 #include "core/Log.h"
+#include "core/Ref.h"
 
 namespace {
 
@@ -78,7 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string script(reinterpret_cast<const char*>(data), size);
     if (script.find('\0') != std::string::npos) return 0;
     gv::clearLoggedLines();
-    glintvale::desktop::PlayScript player(session());
-    (void)player.runText(kept(script), "fuzz.play");
+    {
+        glintvale::desktop::PlayScript player(session());
+        (void)player.runText(kept(script), "fuzz.play");
+    }
+    // An input ends where a frame would: what its last line made and nothing
+    // kept is released, as the end of a frame releases it. (The session
+    // never quits, so without this the last input's screen waited in the
+    // release pool at exit, and the leak checker took it for lost.)
+    gv::ReleasePool::instance().drain();
     return 0;
 }
