@@ -2,8 +2,8 @@
 # Builds the libraries the browser build links for WebAssembly, from Debian's
 # source packages at the versions the desktop build links, into
 # build/web-deps/prefix (headers, static libraries and pkg-config files).
-# Each library is rebuilt only when its version or this script changes, so a
-# second run does nothing. See docs/web-build.md for why each library is built
+# Each library is rebuilt only when its version, its recipe here or the
+# emscripten package changes, so a second run does nothing. See docs/web-build.md for why each library is built
 # the way it is.
 #
 #   scripts/web-deps.sh            build what is missing or out of date
@@ -52,10 +52,11 @@ fetch_source() {
   echo "$dir"
 }
 
-# The recipe of a library: the function that builds it and the helpers, so
-# changing how one library is built rebuilds that one alone.
+# The recipe of a library: the function that builds it, the helpers and the
+# compiler, so changing how one library is built rebuilds that one alone.
+toolchain="$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo unknown)"
 recipe_hash() {
-  declare -f "$1" cmake_build write_pc | sha256sum | cut -c1-16
+  { declare -f "$1" cmake_build write_pc; echo "$toolchain"; } | sha256sum | cut -c1-16
 }
 # True when library $1 was built at version $2 by its recipe as it stands
 # (called from the recipe).
