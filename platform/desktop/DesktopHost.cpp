@@ -21,18 +21,12 @@ std::string timestamp() {
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
 }
-
-std::unique_ptr<DesktopEffects> makeEffects(const HostSetup& setup) {
-    if (setup.headless) return std::make_unique<DesktopEffects>(setup.answer);
-    return std::make_unique<DesktopEffects>(userPicturesFolder(),
-                                            setup.resourceRoot + "/hd/icon.png", setup.answer);
-}
 }  // namespace
 
 DesktopHost::DesktopHost(HostSetup setup)
     : setup_(std::move(setup)),
       logPath_((std::filesystem::path(setup_.dataFolder) / "host-commands.log").string()),
-      effects_(makeEffects(setup_)),
+      effects_(std::make_unique<DesktopEffects>(setup_.live, setup_.answer)),
       sharing_(*effects_, setup_.dataFolder),
       photos_(*effects_, setup_.resourceRoot),
       notifications_(*effects_, setup_.text),

@@ -1,7 +1,8 @@
 // The desktop's host layer: every command the game sends arrives here, is
 // written with its time to the command log in the data folder, kept for play
 // scripts, and handed to the unit that does its desktop equivalent. A
-// headless host records what it would do and opens nothing.
+// headless host records what it would do and opens nothing; a live one hands
+// each effect to the platform's LiveEffects.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +19,10 @@
 namespace glintvale::desktop {
 
 struct HostSetup {
-    std::string dataFolder;    // the game's writable directory
-    std::string resourceRoot;  // the game's resource tree
-    bool headless = true;
-    TextLookup text;  // texts of the host's pages and notifications
+    std::string dataFolder;             // the game's writable directory
+    std::string resourceRoot;           // the game's resource tree
+    std::shared_ptr<LiveEffects> live;  // null: headless, requests are recorded only
+    TextLookup text;                    // texts of the host's pages and notifications
     // Where the host tells the player what it could not do (the game's
     // "hostAnswer"); none drops the answers.
     DesktopEffects::Answer answer;

@@ -33,12 +33,13 @@ gv::Language systemLanguage() {
     return gv::Language::English;
 }
 
-GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+GameSession::GameSession(SessionOptions options, std::shared_ptr<LiveEffects> live)
+    : options_(std::move(options)) {
     auto& files = gv::FileUtils::instance();
     files.setResourceRoot(options_.resourceDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
     host_ = std::make_unique<DesktopHost>(
-        HostSetup{files.writablePath(), options_.resourceDir, options_.headless,
+        HostSetup{files.writablePath(), options_.resourceDir, std::move(live),
                   [](const std::string& key) {
                       GameApp* app = GameApp::shared();
                       return app ? app->LocalizedString(key, key) : key;
@@ -77,17 +78,15 @@ std::string GameSession::openStore() {
     std::string path = gv::KeyValueStore::defaultPath();
     lock_ = std::make_unique<DataFolderLock>(folder);
     // Without the lock another game may be writing the store: this one plays
-    // a copy and says so.
-    if (lock_->state() != DataFolderLock::State::Held) {
-        if (options_.freshData)
-            return "--fresh-data cannot clear " + folder + ": " +
-                   (lock_->state() == DataFolderLock::State::Elsewhere
-                        ? "another game uses it"
-                        : "its lock file cannot be taken");
-        store.openCopy(path, lock_->fault());
-        storeOpen_ = true;
-        return {};
-    }
+    // a copy and says so. The platform may know that already (another
+    // browser tab holds the profile, the browser's storage is blocked).
+    const bool held = lock_->state() == DataFolderLock::State::Held;
+    std::optional<gv::StoreFault> unavailable = held ? options_.storeUnavailable : lock_->fault();
+    if (options_.freshData && (!held || unavailable == gv::StoreFault::InUse))
+        return "--fresh-data cannot clear " + folder + ": " +
+               (held || lock_->state() == DataFolderLock::State::Elsewhere
+                    ? "another game uses it"
+                    : "its lock file cannot be taken");
     if (options_.freshData) {
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             std::error_code ec;
@@ -95,7 +94,10 @@ std::string GameSession::openStore() {
             if (ec) return "--fresh-data cannot clear " + path + suffix + ": " + ec.message();
         }
     }
-    store.open(path);
+    if (unavailable)
+        store.openCopy(path, *unavailable);
+    else
+        store.open(path);
     storeOpen_ = true;
     return {};
 }

@@ -1,7 +1,7 @@
-// One run of the game on a desktop, windowed or headless: the resource tree,
-// the data directory and store, the language, the drawing surface, the
-// application object and the frame loop. The window loop and the play-script
-// runner both drive the game through it.
+// One run of the game, windowed or headless, on a desktop or in a browser
+// tab: the resource tree, the data directory and store, the language, the
+// drawing surface, the application object and the frame loop. The window
+// loops and the play-script runner all drive the game through it.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "core/Application.h"
 #include "core/Geometry.h"
 #include "core/Ref.h"
+#include "io/KeyValueStore.h"
 
 namespace glintvale::desktop {
 
@@ -24,11 +25,16 @@ struct SessionOptions {
     int frameWidth = 640, frameHeight = 960;
     bool headless = false;
     bool freshData = false;  // start on an empty store (tests)
+    // Set when the platform already knows the data folder cannot keep the
+    // store (a browser whose storage is blocked, another tab holding it):
+    // the session plays on a copy in memory, and the player is told why.
+    std::optional<gv::StoreFault> storeUnavailable;
 };
 
 class GameSession {
 public:
-    explicit GameSession(SessionOptions options);
+    // live: what the host's commands do for real; none (headless) records only.
+    explicit GameSession(SessionOptions options, std::shared_ptr<LiveEffects> live = nullptr);
     ~GameSession();
 
     SessionOptions& options() { return options_; }

@@ -200,47 +200,66 @@ std::string describeStore(const std::string& key) {
 }  // namespace
 
 bool PlayScript::runFile(const std::string& path) {
+    return startFile(path) && runRest();
+}
+
+bool PlayScript::runText(const std::string& text, const std::string& name) {
+    startText(text, name);
+    return runRest();
+}
+
+bool PlayScript::runRest() {
+    Progress progress = Progress::Running;
+    while (progress == Progress::Running) progress = next();
+    return progress == Progress::Passed;
+}
+
+bool PlayScript::startFile(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         failure_ = path + ": is a folder, not a play script";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*file) {
         failure_ = path + ": cannot be read";
         return false;
     }
-    return runLines(*in.rdbuf(), path);
+    source_ = std::move(file);
+    name_ = path;
+    number_ = 0;
+    failure_.clear();
+    return true;
 }
 
-bool PlayScript::runText(const std::string& text, const std::string& name) {
-    std::istringstream in(text);
-    return runLines(*in.rdbuf(), name);
+void PlayScript::startText(const std::string& text, const std::string& name) {
+    source_ = std::make_unique<std::istringstream>(text);
+    name_ = name;
+    number_ = 0;
+    failure_.clear();
 }
 
-bool PlayScript::runLines(std::streambuf& in, const std::string& name) {
-    int number = 0;
+PlayScript::Progress PlayScript::next() {
     for (std::string line;;) {
-        const LineRead read = readLine(in, line);
-        if (read == LineRead::End) break;
-        ++number;
+        const LineRead read = readLine(*source_->rdbuf(), line);
+        if (read == LineRead::End) return Progress::Passed;
+        ++number_;
         if (read == LineRead::TooLong) {
-            failure_ = name + ":" + std::to_string(number) + ": longer than " +
+            failure_ = name_ + ":" + std::to_string(number_) + ": longer than " +
                        std::to_string(kMaxLineBytes) + " bytes; nothing of it was run";
-            return false;
+            return Progress::Failed;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // A line whose first mark is "#" is a comment; elsewhere "#" is text,
         // so values and patterns may contain it.
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
-        const std::string& command = line;
-        if (std::string error = execute(command); !error.empty()) {
-            failure_ = name + ":" + std::to_string(number) + ": " + error;
-            return false;
+        if (std::string error = execute(line); !error.empty()) {
+            failure_ = name_ + ":" + std::to_string(number_) + ": " + error;
+            return Progress::Failed;
         }
+        return Progress::Running;
     }
-    return true;
 }
 
 std::string PlayScript::execute(const std::string& line) {

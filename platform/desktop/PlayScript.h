@@ -3,7 +3,8 @@
 // one message naming the line.
 #pragma once
 
-#include <streambuf>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,16 @@ public:
     bool runText(const std::string& text, const std::string& nameForMessages);
     const std::string& failure() const { return failure_; }
 
+    // The same run a line at a time, for a host that must hand control back
+    // between lines (a browser's frame loop): start, then call next() until
+    // it is no longer Running.
+    bool startFile(const std::string& path);  // false: failure() says why
+    void startText(const std::string& text, const std::string& nameForMessages);
+    enum class Progress { Running, Passed, Failed };
+    Progress next();
+
 private:
-    bool runLines(std::streambuf& in, const std::string& nameForMessages);
+    bool runRest();
     // Runs one command; an empty result means it passed.
     std::string execute(const std::string& line);
     std::string expect(const std::string& rest, bool negated);
@@ -29,6 +38,9 @@ private:
 
     GameSession& session_;
     std::string failure_;
+    std::unique_ptr<std::istream> source_;  // the script being run
+    std::string name_;
+    int number_ = 0;
 };
 
 }  // namespace glintvale::desktop

@@ -5,18 +5,18 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "CommandLine.h"
+#include "DesktopLiveEffects.h"
 #include "GameSession.h"
+#include "HostPaths.h"
 #include "PlayScript.h"
-#include "TextInput.h"
+#include "WindowInput.h"
 #include "core/Director.h"
 #include "io/KeyValueStore.h"
 #include "platform/RenderSurface.h"
-#include "scene/Scene.h"
 
 using glintvale::desktop::GameSession;
 using glintvale::desktop::SessionOptions;
@@ -27,13 +27,6 @@ namespace {
 constexpr double kHostPoll = 0.25;
 // The longest step a frame takes while something moves.
 constexpr double kLongestStep = 0.1;
-
-void usage() {
-    std::puts(
-        "usage: glintvale [--headless --script FILE] [--data-dir DIR] [--lang ja|en]\n"
-        "                 [--frame WxH] [--resources DIR] [--fresh-data]\n"
-        "                 [--kill-after-commit N]");
-}
 
 // The default resource tree: next to the executable, else the build's.
 std::string defaultResources(const char* argv0) {
@@ -56,57 +49,18 @@ void fitWindow(int& width, int& height) {
     }
 }
 
-gv::Vec2 mouseToWorld(SDL_Window* window, int x, int y) {
-    int ww = 1, wh = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &pw, &ph);
-    return gv::Director::instance().frameToWorld(
-        {static_cast<float>(x) * pw / ww, static_cast<float>(y) * ph / wh});
-}
-
-// Hands every waiting event to the game; each one asks for a frame.
-void handleEvents(GameSession& session, SDL_Window* sdlWindow, bool& running, bool& fingerDown) {
+// Hands every waiting event to the game; minimising or hiding the window
+// sends it to the background.
+void handleEvents(GameSession& session, glintvale::desktop::WindowInput& input, bool& running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        gv::Director::instance().setNeedsFrame();
-        if (glintvale::desktop::handleTextInputEvent(e)) continue;
-        switch (e.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    fingerDown = true;
-                    session.touchDown(mouseToWorld(sdlWindow, e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (fingerDown) session.touchMove(mouseToWorld(sdlWindow, e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
-                    fingerDown = false;
-                    session.touchUp(mouseToWorld(sdlWindow, e.button.x, e.button.y));
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                    auto* scene = gv::Director::instance().runningScene();
-                    if (auto* screen = dynamic_cast<gv::Layer*>(gv::Director::screenOf(scene)))
-                        screen->keyBackClicked();
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                    session.enterBackground();
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                         e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    session.enterForeground();
-                break;
-            default:
-                break;
-        }
+        running = input.handle(e) && running;
+        if (e.type != SDL_WINDOWEVENT) continue;
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+            session.enterBackground();
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN)
+            session.enterForeground();
     }
 }
 
@@ -130,7 +84,8 @@ int runWindow(GameSession& session) {
 
     auto& director = gv::Director::instance();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool running = true, fingerDown = false;
+    glintvale::desktop::WindowInput input(session, sdlWindow);
+    bool running = true;
     Uint64 last = SDL_GetPerformanceCounter();
     while (running) {
         // Sleep until input arrives or the next frame has work to do (the
@@ -147,7 +102,7 @@ int runWindow(GameSession& session) {
         if (session.isInBackground() ||
             (sinceTick < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))) {
             session.pollHost();
-            handleEvents(session, sdlWindow, running, fingerDown);
+            handleEvents(session, input, running);
             continue;
         }
         // After a rest nothing moved, so its whole length is stepped at once
@@ -156,7 +111,7 @@ int runWindow(GameSession& session) {
         const double step = std::min(sinceTick, due > 0 ? due + kLongestStep : kLongestStep);
         last = now;
         session.frame(static_cast<float>(step));
-        handleEvents(session, sdlWindow, running, fingerDown);
+        handleEvents(session, input, running);
         if (session.isInBackground()) continue;
         director.drawFrame();
         // Present waits for the display where vsync works; otherwise keep to ~60 Hz.
@@ -171,58 +126,27 @@ int runWindow(GameSession& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SessionOptions options;
-    options.resourceDir = defaultResources(argv[0]);
-    std::string script;
-    int killAfterCommit = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--script") {
-            script = value();
-        } else if (arg == "--data-dir") {
-            options.dataDir = value();
-        } else if (arg == "--resources") {
-            options.resourceDir = value();
-        } else if (arg == "--fresh-data") {
-            options.freshData = true;
-        } else if (arg == "--kill-after-commit") {
-            killAfterCommit = std::atoi(value().c_str());
-            if (killAfterCommit < 1) return usage(), 2;
-        } else if (arg == "--lang") {
-            std::string lang = value();
-            if (lang != "ja" && lang != "en") return usage(), 2;
-            options.language = lang == "ja" ? gv::Language::Japanese : gv::Language::English;
-        } else if (arg == "--frame") {
-            int w = 0, h = 0;
-            if (std::sscanf(value().c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
-                return usage(), 2;
-            options.frameWidth = w;
-            options.frameHeight = h;
-        } else if (arg == "--help" || arg == "-h") {
-            return usage(), 0;
-        } else {
-            std::fprintf(stderr, "glintvale: unknown option %s\n", arg.c_str());
-            return usage(), 2;
-        }
-    }
-    if (options.headless != !script.empty()) {
-        std::fprintf(stderr, "glintvale: --headless and --script go together\n");
-        return 2;
+    SessionOptions defaults;
+    defaults.resourceDir = defaultResources(argv[0]);
+    auto line = glintvale::desktop::parseCommandLine(argc, argv, defaults);
+    if (line.exitCode >= 0) return line.exitCode;
+    const SessionOptions& options = line.options;
+    if (!options.headless) {
+        GameSession session(options, std::make_shared<glintvale::desktop::DesktopLiveEffects>(
+                                         glintvale::desktop::userPicturesFolder(),
+                                         options.resourceDir + "/hd/icon.png"));
+        return runWindow(session);
     }
     GameSession session(options);
-    if (!options.headless) return runWindow(session);
     // For the kill test: the process ends right after its Nth commit, as a
     // kill at that moment would end it.
-    if (killAfterCommit > 0)
-        gv::KeyValueStore::shared().setCommitListener([killAfterCommit, commits = 0]() mutable {
-            if (++commits == killAfterCommit) std::raise(SIGKILL);
-        });
-
+    if (line.killAfterCommit > 0)
+        gv::KeyValueStore::shared().setCommitListener(
+            [after = line.killAfterCommit, commits = 0]() mutable {
+                if (++commits == after) std::raise(SIGKILL);
+            });
     glintvale::desktop::PlayScript player(session);
-    if (!player.runFile(script)) {
+    if (!player.runFile(line.script)) {
         std::fprintf(stderr, "%s\n", player.failure().c_str());
         return 1;
     }

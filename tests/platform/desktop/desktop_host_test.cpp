@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "DesktopHost.h"
+#include "DesktopLiveEffects.h"
 #include "GameSession.h"
 #include "HostTexts.h"
 #include "PlayScript.h"
@@ -38,7 +39,7 @@ protected:
         dir_.write("Resources/hd/download/sns/sns_1.png", "icon");
         dir_.write("data/screenshot.jpg", "shot");
         host_ = std::make_unique<DesktopHost>(
-            HostSetup{data().string(), dir_.path() + "Resources", true, testing::gameTexts("en"),
+            HostSetup{data().string(), dir_.path() + "Resources", nullptr, testing::gameTexts("en"),
                       [this](const std::string& answer) { answers_.push_back(answer); }});
     }
     void TearDown() override {
@@ -200,10 +201,9 @@ TEST_F(HostTest, OfferCommandsAreAnsweredWithWhyTheyCannotWorkHere) {
 class NoBrowserTest : public HostTest {
 protected:
     NoBrowserTest()
-        : effects_(
-              dir_.path() + "Pictures", "icon.png",
-              [this](const std::string& answer) { answers_.push_back(answer); },
-              dir_.path() + "no-such-opener") {}
+        : effects_(std::make_shared<DesktopLiveEffects>(dir_.path() + "Pictures", "icon.png",
+                                                        dir_.path() + "no-such-opener"),
+                   [this](const std::string& answer) { answers_.push_back(answer); }) {}
     DesktopEffects effects_;
 };
 
@@ -212,9 +212,9 @@ protected:
 TEST_F(HostTest, AnOpenerThatFindsNoBrowserIsAnsweredOnALaterPoll) {
     dir_.write("opener", "#!/bin/sh\nexit 3\n");
     fs::permissions(dir_.path() + "opener", fs::perms::owner_all);
-    DesktopEffects effects(
-        dir_.path() + "Pictures", "icon.png",
-        [this](const std::string& answer) { answers_.push_back(answer); }, dir_.path() + "opener");
+    DesktopEffects effects(std::make_shared<DesktopLiveEffects>(dir_.path() + "Pictures",
+                                                                "icon.png", dir_.path() + "opener"),
+                           [this](const std::string& answer) { answers_.push_back(answer); });
     EXPECT_TRUE(effects.open("https://glintvale.example/"));
     // The opener runs and is reaped on its own: wait for it, generously.
     for (int tries = 0; tries < 3000 && answers_.empty(); ++tries) {
