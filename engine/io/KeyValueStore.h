@@ -110,6 +110,10 @@ public:
         commitListener_ = std::move(listener);
     }
 
+    // A notice for the player that the platform raises about the file (its
+    // lasting copy failed), told as the store's own are.
+    void raise(StoreNotice notice);
+
     // Whether a StoreAction is open: flushes wait for its end.
     bool inAction() const { return actionDepth_ > 0; }
 
@@ -143,7 +147,6 @@ private:
     // they are.
     void abandonHandle();
     bool commitPending();
-    void raise(StoreNotice notice);
     bool exec(const char* sql);
 
     sqlite3* db_ = nullptr;
