@@ -42,25 +42,36 @@ EM_JS(void, gv_web_console, (const char* text), { console.info(UTF8ToString(text
 
 // How long a play script runs before the browser gets its turn, in ms.
 constexpr double kScriptSlice = 25;
+// The longest step a frame takes while something moves, in seconds.
+constexpr double kLongestStep = 0.1;
 
 struct WebGame {
     std::unique_ptr<GameSession> session;
     std::unique_ptr<WindowInput> input;
     std::unique_ptr<PlayScript> script;
-    double last = 0;
+    double last = 0;  // the last tick, in seconds
 };
 WebGame game;
 
+// Each animation frame of the browser: the input, then a tick and a drawing
+// only when the director has work due (something moves, a timer's second
+// came, input arrived); a game at rest costs the page next to nothing.
 void playFrame() {
     GameSession& session = *game.session;
     SDL_Event e;
     while (SDL_PollEvent(&e)) game.input->handle(e);
-    double now = emscripten_get_now();
-    float dt = static_cast<float>((now - game.last) / 1000);
-    game.last = now;
     if (session.isInBackground()) return;
-    session.frame(std::clamp(dt, 0.0f, 0.1f));
-    gv::Director::instance().drawFrame();
+    auto& director = gv::Director::instance();
+    const double now = emscripten_get_now() / 1000;
+    const double sinceTick = now - game.last;
+    const double due = director.secondsUntilNextFrame();
+    if (sinceTick < due) return;
+    // After a rest its whole length is stepped at once (the timers meet their
+    // second); while things move a hitch is cut short so nothing jumps.
+    const double step = std::min(sinceTick, due > 0 ? due + kLongestStep : kLongestStep);
+    game.last = now;
+    session.frame(static_cast<float>(step));
+    if (!session.isInBackground()) director.drawFrame();
 }
 
 void scriptFrame() {
@@ -87,7 +98,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
         // The tab may be closed while hidden, and nothing runs then.
         gv::KeyValueStore::shared().flush();
     } else {
-        game.last = emscripten_get_now();
+        game.last = emscripten_get_now() / 1000;
         session.enterForeground();
     }
     return EM_FALSE;
@@ -131,7 +142,7 @@ int startWindow() {
     game.input = std::make_unique<WindowInput>(session, sdlWindow);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
     emscripten_set_interval(pollWhileHidden, 1000, nullptr);
-    game.last = emscripten_get_now();
+    game.last = emscripten_get_now() / 1000;
     emscripten_set_main_loop(playFrame, 0, 0);
     return 0;
 }
