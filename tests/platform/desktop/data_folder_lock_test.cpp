@@ -145,5 +145,69 @@ TEST(DataFolderLock, FreshDataLeavesAFolderThatAnotherGameUses) {
     std::filesystem::remove_all(folder);
 }
 
+// A platform that knows the folder cannot keep the store (a browser whose
+// other tab holds the profile, or whose storage is blocked) has the session
+// play a copy with its reason, as the lock would.
+struct Unavailable {
+    gv::StoreFault why;
+    const char* told;
+};
+class StoreUnavailable : public ::testing::TestWithParam<Unavailable> {};
+
+TEST_P(StoreUnavailable, TheSessionPlaysACopyAndSaysWhy) {
+    gv::setLogEcho(false);
+    std::string folder = freshFolder();
+    savePlayer(folder);
+    SessionOptions options = headlessOn(folder);
+    options.storeUnavailable = GetParam().why;
+    {
+        GameSession session(options);
+        PlayScript script(session);
+        EXPECT_TRUE(script.runText(std::string("launch\n"
+                                               "expect screen CB_IndexScene\n"
+                                               "expect message ") +
+                                       GetParam().told +
+                                       "\n"
+                                       "expect store nameLast Sato\n"
+                                       "set nameLast text Kato\n",
+                                   "copy.play"))
+            << script.failure();
+    }
+    EXPECT_EQ(savedName(folder), "Sato") << "the copy wrote nothing";
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, StoreUnavailable,
+    ::testing::Values(Unavailable{gv::StoreFault::InUse, "common_store_unsaved_in_use"},
+                      Unavailable{gv::StoreFault::Failed, "common_store_unsaved_error"}));
+
+// Another tab's store is never cleared, but blocked storage starts fresh
+// when asked (there is nothing lasting to lose).
+TEST(StoreUnavailable, FreshDataClearsOnlyWhatNoOtherGameUses) {
+    gv::setLogEcho(false);
+    std::string folder = freshFolder();
+    savePlayer(folder);
+    SessionOptions options = headlessOn(folder);
+    options.freshData = true;
+    options.storeUnavailable = gv::StoreFault::InUse;
+    {
+        GameSession session(options);
+        PlayScript script(session);
+        EXPECT_FALSE(script.runText("launch\n", "fresh.play"));
+        EXPECT_EQ(script.failure(), "fresh.play:1: launch failed: --fresh-data cannot clear " +
+                                        folder + ": another game uses it");
+    }
+    EXPECT_EQ(savedName(folder), "Sato");
+    options.storeUnavailable = gv::StoreFault::Failed;
+    {
+        GameSession session(options);
+        PlayScript script(session);
+        EXPECT_TRUE(script.runText("launch\nexpect store nameLast\n", "fresh.play"))
+            << script.failure();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace glintvale::desktop
