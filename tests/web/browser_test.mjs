@@ -130,17 +130,23 @@ async function shownScreen(page, wanted) {
 // Waits for n of the page's animation frames: the game moves on by at least
 // n/60 s of its time, however slow the machine.
 function frames(page, n) {
-  return page.evaluate((left) => new Promise((done) => {
+  const counted = page.evaluate((left) => new Promise((done) => {
     const next = () => (--left > 0 ? requestAnimationFrame(next) : done());
     requestAnimationFrame(next);
   }), n);
+  const limit = new Promise((_, fail) => {
+    const timer = setTimeout(() => fail(new Error(`${n} animation frames did not come`)), kLimit * 1000);
+    counted.finally(() => clearTimeout(timer)).catch(() => {});
+  });
+  return Promise.race([counted, limit]);
 }
 
-// Clicks at point until the shown screen starts with wanted (a tap during a
-// transition or a box's entrance is not taken), at most 20 times.
-async function tapUntil(page, point, wanted) {
+// Taps at point (a click, unless tap says otherwise) until the shown screen
+// starts with wanted (a tap during a transition or a box's entrance is not
+// taken), at most 20 times.
+async function tapUntil(page, point, wanted, tap = (p) => page.mouse.click(p.x, p.y)) {
   for (let tries = 0; tries < 20; tries++) {
-    await page.mouse.click(point.x, point.y);
+    await tap(point);
     for (let waited = 0; waited < 30; waited += 5) {
       if ((await page.evaluate(() => Module.gvScreen())).startsWith(wanted)) return;
       await frames(page, 5);
@@ -261,9 +267,8 @@ async function firstScreenBoxes() {
 
 // The browser's own mouse and keyboard events reach the game, on a screen of
 // twice the density (the canvas keeps every pixel of it).
-async function realInput(browser, base) {
+async function realInput(browser, base, boxes) {
   const check = 'taps and typing through the browser change the screen';
-  const boxes = await firstScreenBoxes();
   const page = await openPage(browser, `${base}/index.html?lang=en`,
                               { viewport: { width: 640, height: 960 }, deviceScaleFactor: 2 });
   try {
@@ -289,6 +294,37 @@ async function realInput(browser, base) {
            await page.evaluate(() => window.Module && Module.calledRun ? Module.gvScreen() : 'nothing'));
   } finally {
     await page.context().close();
+  }
+}
+
+// A phone: a narrow window (the portrait frame letter-boxed in it), a
+// finger's taps, and Japanese from the browser's own language.
+async function phone(browser, base, boxes) {
+  const phoneLike = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+                      hasTouch: true };
+  const check = 'a finger on a phone-sized window';
+  const page = await openPage(browser, `${base}/index.html?lang=en`, phoneLike);
+  try {
+    await shownScreen(page, 'CB_NameScene 1');
+    // The 640×960 frame fits the window's width and is centred between bars.
+    const scale = Math.min(390 / 640, 844 / 960);
+    const toWindow = (p) => ({ x: (390 - 640 * scale) / 2 + p.x * scale, y: (844 - 960 * scale) / 2 + p.y * scale });
+    await tapUntil(page, toWindow(boxes.ok), 'CB_NameScene 0', (p) => page.touchscreen.tap(p.x, p.y));
+    report(check, '');
+  } catch (error) {
+    report(check, error.message.split('\n')[0]);
+  } finally {
+    await page.context().close();
+  }
+  const japanese = await openPage(browser, `${base}/index.html`, { ...phoneLike, locale: 'ja-JP' });
+  try {
+    // A new player in Japanese starts with the opening, in English with the name entry.
+    await shownScreen(japanese, 'CB_OpeningScene');
+    report('the browser\'s language picks Japanese', '');
+  } catch (error) {
+    report('the browser\'s language picks Japanese', 'shown: ' + await japanese.evaluate(() => Module.gvScreen()));
+  } finally {
+    await japanese.context().close();
   }
 }
 
@@ -361,7 +397,9 @@ try {
   await compareScripts(browser, base);
   if (!only) {
     await reloadKeepsProgress(browser, base);
-    await realInput(browser, base);
+    const boxes = await firstScreenBoxes();
+    await realInput(browser, base, boxes);
+    await phone(browser, base, boxes);
     await faults(browser, base);
   }
 } finally {

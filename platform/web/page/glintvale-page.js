@@ -2,7 +2,7 @@
 // address (?lang=ja|en, ?script=PATH, &keep-data=1), mounts the profile's
 // lasting storage, takes the one-game lock, and starts glintvale.js with the
 // options in the desktop's words. It also carries out the host's commands
-// (new tabs, downloads, notifications) and lets sound start on the first tap.
+// (new tabs, downloads, notifications).
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
@@ -197,19 +197,6 @@
     },
   };
 
-  // Browsers start sound only after a gesture: the first tap resumes SDL's
-  // audio context.
-  function unlockAudioOnFirstGesture() {
-    const events = ['pointerdown', 'touchend', 'keydown'];
-    const unlock = () => {
-      const context = Module.SDL2 && Module.SDL2.audioContext;
-      if (!context) return;
-      if (context.state !== 'running') context.resume();
-      events.forEach((name) => document.removeEventListener(name, unlock, true));
-    };
-    events.forEach((name) => document.addEventListener(name, unlock, true));
-  }
-
   if (typeof WebAssembly !== 'object') {
     fault('This browser cannot run WebAssembly, which Glintvale needs. Please open it in a ' +
           'current browser.', 'this browser has no WebAssembly');
@@ -255,7 +242,6 @@
     }],
     onAbort: (what) => fault('The game stopped: ' + what, 'the game stopped: ' + what),
   };
-  unlockAudioOnFirstGesture();
   if ('serviceWorker' in navigator && script === null)
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline play:', error));
 
