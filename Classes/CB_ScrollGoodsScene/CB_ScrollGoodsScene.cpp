@@ -51,15 +51,7 @@ void setText(gv::Label* label, const std::string& text) {
 using Catalogue = CB_ScrollGoodsScene;
 
 const LayoutBindings<Catalogue> Catalogue::kBindings{
-    .members = {{"sub3Node", &Catalogue::sub3Node_},
-                {"sub3Text", &Catalogue::sub3Text_},
-                {"subNum3Text", &Catalogue::subNum3Text_},
-                {"makeNumText", &Catalogue::makeNumText_},
-                {"btnAdd", &Catalogue::btnAdd_},
-                {"btnSubstract", &Catalogue::btnSubstract_},
-                {"popupIconClock", &Catalogue::popupIconClock_},
-                {"popupIconLevel", &Catalogue::popupIconLevel_},
-                {"btnAll", &Catalogue::btnAll_},
+    .members = {{"btnAll", &Catalogue::btnAll_},
                 {"btnOne", &Catalogue::btnOne_},
                 {"btnCancel", &Catalogue::btnCancel_}},
     .menuHandlers = {{"btnAddCallback", &Catalogue::btnAddCallback},

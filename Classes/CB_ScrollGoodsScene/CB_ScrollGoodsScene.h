@@ -60,11 +60,6 @@ private:
     int count_ = 1;
     goods::GoodsTable goods_;
 
-    gv::RefPtr<gv::Node> sub3Node_;
-    gv::RefPtr<gv::LabelTTF> sub3Text_;
-    gv::RefPtr<gv::LabelBMFont> subNum3Text_, makeNumText_;
-    gv::RefPtr<gv::MenuItemImage> btnAdd_, btnSubstract_;
-    gv::RefPtr<gv::Sprite> popupIconClock_, popupIconLevel_;
     gv::RefPtr<gv::ControlButton> btnAll_, btnOne_, btnCancel_;
 };
 

@@ -36,13 +36,16 @@ using Missions = CB_ScrollMissionScene;
 
 const LayoutBindings<Missions> Missions::kBindings{
     // The group's tab has no member; its tag is 100.
-    .menuHandlers = {{"btnTab6Callback", &Missions::btnGroupTabCallback}},
+    .menuHandlers = {{"btnTab6Callback", &Missions::btnGroupTabCallback},
+                     {"btnAddCallback", &Missions::btnCountCallback},
+                     {"btnSubstractCallback", &Missions::btnCountCallback}},
 };
 
 void CB_ScrollMissionScene::onNodeLoaded(gv::Node*, gv::NodeLoader*) {
     commands::send(commands::gaView(view::kMission));
-    // The list's purchase panel is in the layout; missions never open it.
+    // The catalogue's panel is in the layout; missions never open it.
     preparePanel();
+    if (makeNumText_) makeNumText_->setString("1");
     showHintOnce(keys::kHintMissionFlg, "goods_howto_mission");
 }
 

@@ -22,6 +22,9 @@ public:
     // The share of rewards received, on the title bar.
     void setHaveNumFunction();
     void btnGroupTabCallback(gv::Ref* sender);
+    // The catalogue's count buttons are in the layout, inside the panel this
+    // screen never opens.
+    void btnCountCallback(gv::Ref*) {}
 
     int table() const { return table_; }
 

@@ -1,8 +1,9 @@
 // What every scrolling list screen shares: the table between the title bar
 // and the menu bar with rows of MyTableViewCell, the row colours and the
-// touch highlight, the purchase panel with its three buttons and the shield
-// under it, the idol tabs, the bars, the first-visit hint, re-marking the
-// chosen row and the collection percentage with its achievement report.
+// touch highlight, the purchase panel with its three buttons (and the goods
+// screens' count row) and the shield under it, the idol tabs, the bars, the
+// first-visit hint, re-marking the chosen row and the collection percentage
+// with its achievement report.
 //
 // A list screen derives from Screen<CB_…, ListScreen>, so this table binds
 // the members and handlers every list layout may hold; a screen's layout
@@ -122,6 +123,13 @@ protected:
     gv::RefPtr<gv::LabelTTF> popupText_, nameText_, subText_, sub1Text_, sub2Text_;
     gv::RefPtr<gv::LabelBMFont> subNum1Text_, subNum2Text_, infoText_;
     gv::RefPtr<gv::Sprite> popupIcon1_, popupIcon2_;
+    // The goods panel's third figure and its count row; the goods screens'
+    // layouts hold them, and only the catalogue opens the panel with them.
+    gv::RefPtr<gv::Sprite> popupIconClock_, popupIconLevel_;
+    gv::RefPtr<gv::Node> sub3Node_;
+    gv::RefPtr<gv::LabelTTF> sub3Text_;
+    gv::RefPtr<gv::LabelBMFont> subNum3Text_, makeNumText_;
+    gv::RefPtr<gv::MenuItemImage> btnAdd_, btnSubstract_;
     // By idol, 1 … 5.
     idols::PerPosition<gv::RefPtr<gv::MenuItemImage>> tabs_;
     idols::PerPosition<gv::RefPtr<gv::LabelBMFont>> tabLevels_;

@@ -122,6 +122,24 @@ TEST_F(MissionsTest, ACoinMissionShowsItsRewardOnTheCoinFrame) {
     EXPECT_EQ(missions->cellAtRow(1)->getDetail2String(), "3");
 }
 
+// The layout holds the catalogue's panel with its count row; this screen
+// hides it when built and a claimed reward does not bring it up.
+TEST_F(MissionsTest, TheCataloguePanelStaysHidden) {
+    store().setInt(keys::goodsItemSales(1, "1"), 10);
+    auto* missions = open();
+    ASSERT_TRUE(missions);
+    EXPECT_EQ(text(missions, "makeNumText"), "1");
+    tapRow(*missions, 0);
+    ASSERT_EQ(store().getInt(keys::kTotalPoint), 500);
+    EXPECT_FALSE(missions->isPanelOpen());
+    for (const char* name :
+         {"popupNode", "btnCover", "sub3Node", "makeNumText", "btnAdd", "btnSubstract", "btnYes"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(find(missions, name));
+        EXPECT_FALSE(shown(missions, name));
+    }
+}
+
 TEST_F(MissionsTest, OpeningTheMissionsPutsOutTheMark) {
     store().setInt(keys::kGoodsClearMission, 1);
     ASSERT_TRUE(open());
