@@ -70,7 +70,7 @@ def copy_tree(work):
         if target.exists() and target.read_bytes() == source.read_bytes():
             continue  # unchanged: keep its time, and what it built
         target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copy2(source, target)
+        shutil.copy(source, target)  # a new time, so the build sees the change
     for folder, subfolders, files in os.walk(work):
         if Path(folder) == work:
             subfolders[:] = [f for f in subfolders if f not in ("build", LOGS)]
