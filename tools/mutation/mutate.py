@@ -170,7 +170,10 @@ def main():
         path.write_text(text)
         try:
             if not build(work, args.jobs, logfile):
-                verdict, by = "caught", "the build"
+                # A compiler error is the table's fault; a build step that
+                # plays the game (the how-to pictures) failing is a catch.
+                compiled = ": error:" not in logfile.read_text(errors="replace")
+                verdict, by = ("caught", "the build") if compiled else ("not planted", None)
             else:
                 first = mutant.get("tests", "")
                 by = run_tests(work, args.jobs, first, None, logfile) if first else None
@@ -184,7 +187,8 @@ def main():
             verdict, by = "equivalent", mutant["equivalent"]
         line = {"caught": f"caught      {name}  (by {by})",
                 "equivalent": f"equivalent  {name}  ({by})",
-                "survived": f"SURVIVED    {name}"}[verdict]
+                "survived": f"SURVIVED    {name}",
+                "not planted": f"NOT PLANTED {name}: it does not compile ({logfile})"}[verdict]
         log(f"[{n}/{len(mutants)}] {line}  {seconds:.0f} s")
         results[verdict].append(name)
 
