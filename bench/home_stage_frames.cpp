@@ -9,6 +9,9 @@
 // --window draws to a window (on the web, the page's WebGL canvas).
 #include <SDL.h>
 #include <malloc.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +39,53 @@ double percentile(std::vector<double> sorted, double p) {
     std::sort(sorted.begin(), sorted.end());
     return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
 }
+
+using Clock = std::chrono::steady_clock;
+
+// Times `count` frames of the home stage, one call each.
+struct FrameRun {
+    int count;
+    const char* surface;
+    HomeStage* home;
+    std::vector<double> micros;
+    Clock::time_point start = Clock::now();
+
+    // One frame, timed; false when all have run.
+    bool frame() {
+        auto before = Clock::now();
+        auto& director = gv::Director::instance();
+        director.tick(1.f / 60);
+        director.drawFrame();
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+        return static_cast<int>(micros.size()) < count;
+    }
+
+    void report() const {
+        double sum = 0;
+        for (double m : micros) sum += m;
+        double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf(
+            "home stage frame (%s, %d frames, %d visitors, %d hearts): mean %.0f us, median %.0f "
+            "us, p95 %.0f us, worst %.0f us, %.1f frames a second\n",
+            surface, count, home->stage->visitorCount(), home->stage->heartCount(),
+            sum / static_cast<double>(micros.size()), percentile(micros, 0.5),
+            percentile(micros, 0.95), percentile(micros, 1.0),
+            static_cast<double>(micros.size()) / wall);
+        std::printf("heap in use: %.1f MB\n", heapMegabytes());
+    }
+};
+
+#ifdef __EMSCRIPTEN__
+// In the browser's window the page's animation frames drive the loop, as they
+// drive the game's, so the browser hands each frame's drawing to the GPU
+// before the next one starts.
+void animationFrame(void* run) {
+    auto* frames = static_cast<FrameRun*>(run);
+    if (frames->frame()) return;
+    frames->report();
+    emscripten_cancel_main_loop();
+}
+#endif
 
 }  // namespace
 
@@ -70,24 +120,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "home_stage_frames: the home stage did not open\n");
         return 1;
     }
-    auto& director = gv::Director::instance();
-    std::vector<double> micros;
-    micros.reserve(static_cast<size_t>(count));
-    using Clock = std::chrono::steady_clock;
-    auto start = Clock::now();
-    for (int i = 0; i < count; ++i) {
-        auto before = Clock::now();
-        director.tick(1.f / 60);
-        director.drawFrame();
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+    FrameRun run{count, window ? "window" : "offscreen", &home, {}};
+    run.micros.reserve(static_cast<size_t>(count));
+#ifdef __EMSCRIPTEN__
+    // Does not return: the page keeps the program's state.
+    if (window) emscripten_set_main_loop_arg(animationFrame, &run, 0, 1);
+#endif
+    while (run.frame()) {
     }
-    double mean = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
-    std::printf(
-        "home stage frame (%s, %d frames, %d visitors, %d hearts): mean %.0f us, median %.0f us, "
-        "p95 %.0f us, worst %.0f us\n",
-        window ? "window" : "offscreen", count, home.stage->visitorCount(),
-        home.stage->heartCount(), mean, percentile(micros, 0.5), percentile(micros, 0.95),
-        percentile(micros, 1.0));
-    std::printf("heap in use: %.1f MB\n", heapMegabytes());
+    run.report();
     return 0;
 }
