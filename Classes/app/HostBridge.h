@@ -1,6 +1,8 @@
 // The one way commands reach the host layer: a text command and its kind,
 // no reply. The host (desktop or Android) installs the function that carries
-// them; with none installed every command is dropped.
+// them; with none installed every command is dropped. Beside it the host says
+// whether it shows a banner advertisement in the strip above the menu bar
+// (after "admobAd@1"); a host that says nothing shows none.
 #pragma once
 
 #include <functional>
@@ -14,9 +16,12 @@ public:
     // Forwards to the host call, synchronously.
     static void nativeCommand(const char* command, const char* kind);
     static void setHostCall(HostCall call);
+    static void setHostShowsBanner(bool shows);
+    static bool hostShowsBanner();
 
 private:
     static HostCall& hostCall();
+    static bool& showsBanner();
 };
 
 }  // namespace glintvale

@@ -9,23 +9,32 @@ constexpr float kLayoutHeight = 480;
 constexpr float kTableWidth = 400;
 constexpr float kTableX = -40;
 // What the header (64), the title bar (44) and the menu bar (56, its rim
-// included) leave of the height; the tabs take 44 more. The rows reach down
-// to the menu bar: this platform shows no banner above it, so the strip kept
-// for one would only be an empty band under every list.
+// included) leave of the height; the tabs take 44 more. Where a banner can
+// show, the strip it shows in is kept too (the header, the title bar, the
+// strip's 50 and the menu bar's 48), or the last rows would lie under the
+// banner; elsewhere that strip would only be an empty band under every list.
 constexpr float kTableBottom = 56;
 constexpr float kUntabbedMargin = 164;
-constexpr float kTabbedMargin = 208;
+constexpr float kBannerTableBottom = 99;
+constexpr float kBannerUntabbedMargin = 206;
+constexpr float kTabsHeight = 44;
 constexpr float kTabY = 372;
 
 constexpr float kTabLabelWidest = 53;
 constexpr float kTabLabelScale = 0.36f;
 }  // namespace
 
-Geometry geometry(float designHeight, bool tabsShown) {
+bool bannerShown(bool hostShowsBanner, int deleteAd) {
+    return hostShowsBanner && deleteAd != 1;
+}
+
+Geometry geometry(float designHeight, bool tabsShown, bool keepBannerStrip) {
     const float halfExtra = (designHeight - kLayoutHeight) * 0.5f;
-    return {{kTableWidth, designHeight - (tabsShown ? kTabbedMargin : kUntabbedMargin)},
-            {kTableX, -halfExtra + kTableBottom},
-            halfExtra + kTabY};
+    const float bottom = keepBannerStrip ? kBannerTableBottom : kTableBottom;
+    const float margin =
+        (keepBannerStrip ? kBannerUntabbedMargin : kUntabbedMargin) + (tabsShown ? kTabsHeight : 0);
+    return {
+        {kTableWidth, designHeight - margin}, {kTableX, -halfExtra + bottom}, halfExtra + kTabY};
 }
 
 CollectionReport collectionReport(int usable, int rows, int lastStored) {

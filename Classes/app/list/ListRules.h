@@ -10,15 +10,20 @@
 
 namespace glintvale::list {
 
+// Whether a banner can lie in the strip above the menu bar: the host shows
+// banners and the player has not had the advertisements removed ("deleteAd" 1).
+bool bannerShown(bool hostShowsBanner, int deleteAd);
+
 // The table between the title bar and the menu bar: 400 wide (it reaches 40
-// points past both edges of the layout so rows fill wider screens), from y 99
+// points past both edges of the layout so rows fill wider screens), from the
+// menu bar (y 56), or from the banner's strip above it (y 99) when it is kept,
 // up to under the title bar, or under the idol tabs when they are shown.
 struct Geometry {
     gv::Size tableSize;
     gv::Vec2 tablePosition;  // inside "tableNode", which sits at the layout's origin
     float tabY = 0;          // "tabNode"
 };
-Geometry geometry(float designHeight, bool tabsShown);
+Geometry geometry(float designHeight, bool tabsShown, bool keepBannerStrip);
 
 // The collection percentage of `usable` of `rows` items and what is reported
 // to the host, given the value stored from the last report.

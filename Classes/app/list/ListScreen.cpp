@@ -5,6 +5,7 @@
 #include "CB_GlobalMenuNode/CB_GlobalMenuNode.h"
 #include "actions/Actions.h"
 #include "app/GameApp.h"
+#include "app/HostBridge.h"
 #include "app/HostCommands.h"
 #include "app/LocalisedButton.h"
 #include "app/Navigation.h"
@@ -162,7 +163,9 @@ void ListScreen::preparePanel() {
 
 void ListScreen::buildTable(bool tabsShown) {
     const gv::Size design = gv::Director::instance().winSize();
-    const list::Geometry g = list::geometry(design.height, tabsShown);
+    const bool banner = list::bannerShown(NativeCodeLauncher::hostShowsBanner(),
+                                          gv::KeyValueStore::shared().getInt(keys::kDeleteAd));
+    const list::Geometry g = list::geometry(design.height, tabsShown, banner);
     if (tabNode_) {
         tabNode_->setVisible(tabsShown);
         tabNode_->setPosition(0, g.tabY);

@@ -114,6 +114,8 @@ void callHost(const std::string& command, const std::string& kind) {
 
 void installHostCall() {
     NativeCodeLauncher::setHostCall(callHost);
+    // The activity lays its banner over the strip above the menu bar.
+    NativeCodeLauncher::setHostShowsBanner(true);
 }
 
 }  // namespace glintvale::android

@@ -23,7 +23,7 @@ void setJavaVm(JavaVM* vm);
 JNIEnv* currentEnv();
 // Sends one command to the host.
 void callHost(const std::string& command, const std::string& kind);
-// Makes callHost the game's host call.
+// Makes callHost the game's host call, on a host that shows banners.
 void installHostCall();
 
 }  // namespace glintvale::android

@@ -4,6 +4,7 @@
 
 #include "CB_ScrollCostumeScene/CB_ScrollCostumeScene.h"
 #include "CB_ScrollStageScene/CB_ScrollStageScene.h"
+#include "app/HostBridge.h"
 #include "support/Commits.h"
 #include "support/ListFixture.h"
 
@@ -52,6 +53,24 @@ TEST_F(CollectionListTest, TheTableSitsBetweenTheBarsWithTheScreensRowHeight) {
     list = stages();
     EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 404));
     EXPECT_EQ(list->table()->position(), gv::Vec2(-40, 12));
+    EXPECT_EQ(list->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 56));
+}
+
+TEST_F(CollectionListTest, OnABannerHostTheTableKeepsTheStripUntilTheAdsAreRemoved) {
+    writeTable("stage", 1, ladder(5));
+    struct BannerHost {
+        BannerHost() { NativeCodeLauncher::setHostShowsBanner(true); }
+        ~BannerHost() { NativeCodeLauncher::setHostShowsBanner(false); }
+    } host;
+    auto* list = stages();
+    ASSERT_NE(list->table(), nullptr);
+    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 274));
+    EXPECT_EQ(list->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 99));
+
+    store().setInt("deleteAd", 1);
+    freshScene();
+    list = stages();
+    EXPECT_EQ(list->table()->viewSize(), gv::Size(400, 316));
     EXPECT_EQ(list->table()->convertToWorldSpace({0, 0}), gv::Vec2(-40, 56));
 }
 

@@ -6,21 +6,35 @@ namespace glintvale::list {
 namespace {
 
 TEST(ListRulesTest, TableBetweenTheBarsOnShortAndTallScreens) {
+    // Rows reach the menu bar unless a banner can lie in the strip above it:
+    // on a host that shows banners, until the advertisements are removed.
     struct Case {
         float height;
         bool tabs;
+        bool hostShowsBanner;
+        int deleteAd;
         gv::Size size;
         gv::Vec2 position;
         float tabY;
     } cases[] = {
-        {480, false, {400, 316}, {-40, 56}, 372},
-        {568, false, {400, 404}, {-40, 12}, 416},
-        {480, true, {400, 272}, {-40, 56}, 372},
-        {568, true, {400, 360}, {-40, 12}, 416},
+        {480, false, false, 0, {400, 316}, {-40, 56}, 372},
+        {568, false, false, 0, {400, 404}, {-40, 12}, 416},
+        {480, true, false, 0, {400, 272}, {-40, 56}, 372},
+        {568, true, false, 0, {400, 360}, {-40, 12}, 416},
+        {480, false, false, 1, {400, 316}, {-40, 56}, 372},
+        {480, false, true, 0, {400, 274}, {-40, 99}, 372},
+        {568, false, true, 0, {400, 362}, {-40, 55}, 416},
+        {480, true, true, 0, {400, 230}, {-40, 99}, 372},
+        {568, true, true, 0, {400, 318}, {-40, 55}, 416},
+        {480, false, true, 1, {400, 316}, {-40, 56}, 372},
+        {568, true, true, 1, {400, 360}, {-40, 12}, 416},
+        {480, false, true, 2, {400, 274}, {-40, 99}, 372},  // only 1 removes them
     };
     for (const Case& c : cases) {
-        const Geometry g = geometry(c.height, c.tabs);
-        SCOPED_TRACE(testing::Message() << c.height << (c.tabs ? " with tabs" : ""));
+        const Geometry g = geometry(c.height, c.tabs, bannerShown(c.hostShowsBanner, c.deleteAd));
+        SCOPED_TRACE(testing::Message() << c.height << (c.tabs ? " with tabs" : "")
+                                        << (c.hostShowsBanner ? ", banner host" : ", no banner")
+                                        << ", deleteAd " << c.deleteAd);
         EXPECT_EQ(g.tableSize, c.size);
         EXPECT_EQ(g.tablePosition, c.position);
         EXPECT_EQ(g.tabY, c.tabY);

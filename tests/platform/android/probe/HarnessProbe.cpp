@@ -73,6 +73,11 @@ JNIEXPORT jint JNICALL Java_com_glintvale_harness_Probe_glueOnLoadVersion(JNIEnv
     return version;
 }
 
+// Whether the game takes its host for one that shows banners.
+JNIEXPORT jboolean JNICALL Java_com_glintvale_harness_Probe_hostShowsBanner(JNIEnv*, jclass) {
+    return glintvale::NativeCodeLauncher::hostShowsBanner() ? JNI_TRUE : JNI_FALSE;
+}
+
 // A new GLES2 context with a width × height pbuffer, current on this thread;
 // the previous one is destroyed, as when the device loses it.
 JNIEXPORT jboolean JNICALL Java_com_glintvale_harness_Probe_newGlContext(JNIEnv*, jclass,

@@ -59,6 +59,8 @@ public final class Harness {
     private void firstLaunch(String resources, String data) throws Exception {
         deleteTree(Path.of(data));
         check("JNI_OnLoad reports version 1.4", Probe.glueOnLoadVersion() == JNI_VERSION_1_4);
+        check("the glue says its host shows banners, so lists keep their strip",
+                Probe.hostShowsBanner());
         textsCrossBothWays();
 
         Probe.countForegroundPosts();

@@ -6,6 +6,8 @@ final class Probe {
 
     static native int glueOnLoadVersion();
 
+    static native boolean hostShowsBanner();
+
     static native boolean newGlContext(int width, int height);
 
     static native byte[] viewPixels();
