@@ -328,6 +328,29 @@ async function phone(browser, base, boxes) {
   }
 }
 
+// After one visit the service worker holds every file, so the game starts
+// with the network gone.
+async function offline(browser, base) {
+  const check = 'the second visit plays offline';
+  const page = await openPage(browser, `${base}/index.html?lang=en`);
+  try {
+    await shownScreen(page, 'CB_NameScene');
+    // The worker is active once it has put every file of the build in its cache.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
+                                     navigator.serviceWorker.getRegistration().then((r) => r && r.active),
+                               null, { timeout: kLimit * 1000, polling: 250 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.context().setOffline(true);
+    await page.reload();
+    await shownScreen(page, 'CB_NameScene');
+    report(check, '');
+  } catch (error) {
+    report(check, error.message.split('\n')[0] + '; console: ' + page.lines.slice(-3).join(' | '));
+  } finally {
+    await page.context().close();
+  }
+}
+
 // What the page says about an address it cannot play, or storage it cannot use.
 async function faults(browser, base) {
   const titles = [
@@ -400,6 +423,7 @@ try {
     const boxes = await firstScreenBoxes();
     await realInput(browser, base, boxes);
     await phone(browser, base, boxes);
+    await offline(browser, base);
     await faults(browser, base);
   }
 } finally {
