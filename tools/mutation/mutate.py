@@ -22,6 +22,9 @@ SOURCE = Path(__file__).resolve().parents[2]
 TABLE = Path(__file__).resolve().with_name("mutants.toml")
 BUILD = Path("build") / "release"
 LOGS = "mutation-logs"
+# Installed into the tree, not kept in git, and needed by the suite: the copy
+# links to the tree's (scripts/install-deps.sh installs them).
+INSTALLED = ["tests/web/node_modules"]
 
 
 def log(message):
@@ -71,9 +74,15 @@ def copy_tree(work):
             continue  # unchanged: keep its time, and what it built
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copy(source, target)  # a new time, so the build sees the change
+    for name in INSTALLED:
+        if (SOURCE / name).is_dir() and not (work / name).exists():
+            (work / name).parent.mkdir(parents=True, exist_ok=True)
+            (work / name).symlink_to(SOURCE / name)
     for folder, subfolders, files in os.walk(work):
         if Path(folder) == work:
             subfolders[:] = [f for f in subfolders if f not in ("build", LOGS)]
+        subfolders[:] = [f for f in subfolders
+                         if (Path(folder) / f).relative_to(work).as_posix() not in INSTALLED]
         for file in files:
             target = Path(folder) / file
             if target.relative_to(work).as_posix() not in names:
