@@ -16,8 +16,6 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -44,6 +42,17 @@ const kChannel = 24, kShare = 0.01;
 if (!fs.existsSync(path.join(webDir, 'index.html')) || !fs.existsSync(path.join(webDir, 'glintvale.wasm'))) {
   console.log(`skipped: no browser build in ${webDir} (scripts/web.sh --no-serve makes it)`);
   process.exit(77);
+}
+
+// The driver comes after that check, so a tree without a browser build skips
+// before it needs one; with a build, a missing driver is a failure.
+let chromium;
+try {
+  ({ chromium } = await import('playwright-core'));
+} catch {
+  console.log('FAIL - the browser driver playwright-core is not installed: scripts/install-deps.sh ' +
+              'installs it (npm ci --prefix tests/web)');
+  process.exit(1);
 }
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glintvale-browser-'));
@@ -328,6 +337,24 @@ async function phone(browser, base, boxes) {
   }
 }
 
+// A phone offers to put the page on its home screen only with icons of 192
+// and 512 pixels in the manifest; every icon it names must be that size.
+function manifestIcons() {
+  const check = 'the manifest names home-screen icons of their own sizes';
+  const manifest = JSON.parse(fs.readFileSync(path.join(webDir, 'manifest.webmanifest'), 'utf8'));
+  const problems = [];
+  for (const icon of manifest.icons || []) {
+    const file = path.join(webDir, icon.src);
+    if (!fs.existsSync(file)) { problems.push(`${icon.src} is missing`); continue; }
+    const png = fs.readFileSync(file);  // the PNG header's width and height
+    const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+    if (size !== icon.sizes) problems.push(`${icon.src} is ${size}, not ${icon.sizes}`);
+  }
+  for (const wanted of ['192x192', '512x512'])
+    if (!(manifest.icons || []).some((icon) => icon.sizes === wanted)) problems.push(`no ${wanted} icon`);
+  report(check, problems.join('; '));
+}
+
 // After one visit the service worker holds every file, so the game starts
 // with the network gone.
 async function offline(browser, base) {
@@ -423,6 +450,7 @@ try {
     const boxes = await firstScreenBoxes();
     await realInput(browser, base, boxes);
     await phone(browser, base, boxes);
+    manifestIcons();
     await offline(browser, base);
     await faults(browser, base);
   }
