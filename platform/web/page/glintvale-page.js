@@ -220,7 +220,7 @@
     gvPersist: persist,
     gvHost: host,
     // For tools that drive the page: "SCREEN_CLASS MESSAGE_BOXES", "" before the first screen.
-    gvScreen: () => Module.UTF8ToString(Module._gv_web_shown_screen()),
+    gvScreen: () => (Module.calledRun ? Module.UTF8ToString(Module._gv_web_shown_screen()) : ''),
     preRun: [() => {
       const FS = Module.FS;
       Module.addRunDependency('glintvale-setup');
